@@ -1,0 +1,17 @@
+#pragma once
+#include <QString>
+#include <stdexcept>
+
+namespace zorb3d {
+
+// An operation's failure carrying the text shown to the user.
+class Error : public std::runtime_error {
+ public:
+  explicit Error(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+  const QString& text() const { return text_; }
+
+ private:
+  QString text_;
+};
+
+}  // namespace zorb3d

@@ -1,0 +1,107 @@
+#pragma once
+// Run-time state of the publisher: one instance per process, owned by the main window
+// (or by the CLI) and passed to the operations that use it.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace zorb3d {
+
+struct WorkspacePaths {
+  QString DocumentsDir;  // no trailing '/'
+  QString ProgramDir;    // ends with '/'
+  QString AppDir;        // ends with '/'
+  bool LocalWorkspace = false;
+  QString ConverterPath;
+  QString MinifierPath;
+  QString BaseSceneDir;  // ends with '/'
+  QString UserNameDir;   // user name followed by '/'
+  QString ScenePagePath;
+};
+
+struct RuntimeState {
+  bool ModelImported = false;
+  bool SceneOpen = false;
+  bool SceneModified = false;
+  bool ImportedAny = false;
+  QStringList ImportedFolders;
+  bool RibbonExpanded = true;
+  QString ModelPath;
+  QString ModelFileName;
+  QString PackageFileName;
+  QString OpenScenePath;
+  QString SceneWorkPath;
+};
+
+// Options of the Converter tab; defaults are those of ResetConverterOptions.
+struct ConverterOptions {
+  bool NoConditions = false;
+  bool JsonOnly = false;
+  bool PrettyPrint = true;
+  bool KeepMaterials = false;
+  bool KeepFilters = false;
+  bool NoBinary = false;
+  bool NoBaseScene = false;
+  bool AutoExportPackage = false;
+  bool ReverseTriangles = false;
+  bool NormalizeData = true;  // never stored: on at every start
+  bool UpAxisSet = false;
+  int UpAxisChoice = 0;  // 0 no change, 1 X, 2 Y, 3 Z
+  bool PathOption1Set = false;
+  QString PathOption1;
+  bool PathOption2Set = false;
+  QString PathOption2;
+  QString ConverterSwitches;
+  int ModelColorIndex = 0;
+  int ModelColorRed = 0;
+  int ModelColorGreen = 0;
+  int ModelColorBlue = 0;
+};
+
+// One external web browser slot.
+struct WebBrowserEntry {
+  bool InUse = false;
+  bool Checked = false;
+  QString Path;
+  QString Name;
+  QString Extra;
+  int RunSlot = 0;  // not stored
+};
+
+inline constexpr int kWebBrowserSlots = 5;
+
+// The values of the general settings file that are not Converter tab options.
+struct GeneralSettings {
+  int LanguageIndex = 0;
+  int ScriptStyle = 0;
+  bool SaveWithoutAsking = false;
+  bool MinifyOnPublish = false;
+  QString PublishOption1;
+  bool PublishOption2Set = false;
+  QString PublishOption2;
+  bool UseUserBaseScene = false;
+  QString UserBaseSceneFile;
+  std::array<WebBrowserEntry, kWebBrowserSlots> WebBrowserList;
+  int CommentStyle = 0;
+};
+
+// The shared state of the command runner: one command at a time.
+struct RunnerState {
+  QString ConverterCommand;
+  QString RunnerWorkDir = QStringLiteral("/");
+  bool RunnerDone = false;
+  QByteArray RunnerOutput;
+  std::uint32_t RunnerExitCode = 0;
+};
+
+struct PublisherState {
+  WorkspacePaths paths;
+  RuntimeState runtime;
+  ConverterOptions options;
+  GeneralSettings settings;
+  RunnerState runner;
+};
+
+}  // namespace zorb3d

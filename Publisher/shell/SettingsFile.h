@@ -1,0 +1,25 @@
+#pragma once
+// The general settings file settings/zgsf: 45 lines, CR LF, one value a line.
+#include "PublisherState.h"
+
+namespace zorb3d {
+
+class StatusChannels;
+
+QString GeneralSettingsPath(const WorkspacePaths& paths);
+
+// Reads the file into settings and options. Returns false (after an error box) when the file
+// cannot be opened; values then keep what they held. Throws Error when a number is malformed;
+// the values read before it keep their new values.
+bool LoadGeneralSettings(const QString& path, GeneralSettings& settings, ConverterOptions& options,
+                         StatusChannels& status);
+
+// Writes the file, replacing the previous one only once the new one is complete.
+// Returns false (after an error box) when it cannot be written.
+bool SaveGeneralSettings(const QString& path, const GeneralSettings& settings, const ConverterOptions& options,
+                         StatusChannels& status);
+
+// The file's content as written by SaveGeneralSettings.
+QByteArray FormatGeneralSettings(const GeneralSettings& settings, const ConverterOptions& options);
+
+}  // namespace zorb3d
