@@ -1,0 +1,63 @@
+#include "StatusBox.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace zorb3d {
+
+StatusBox::StatusBox(QWidget* parent) : QTextEdit(parent) {
+  setObjectName(QStringLiteral("StatusBox"));
+  setReadOnly(true);
+  setFrameShape(QFrame::NoFrame);
+  setUndoRedoEnabled(false);
+  setLineWrapMode(QTextEdit::WidgetWidth);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette colours = palette();
+  colours.setColor(QPalette::Base, QColor(253, 253, 253));
+  colours.setColor(QPalette::Text, Qt::black);
+  setPalette(colours);
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  setFont(font);
+  document()->setDocumentMargin(3);
+}
+
+void StatusBox::AppendLine(const QString& text, bool bold, Rgb colour) {
+  QTextCharFormat format;
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  format.setForeground(QColor(colour.red, colour.green, colour.blue));
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  if (lines_ > 0) cursor.insertBlock();
+  cursor.setBlockCharFormat(format);
+  cursor.insertText(text, format);
+  ++lines_;
+  UpdateScrollBar();
+}
+
+void StatusBox::ClearLines() {
+  clear();
+  lines_ = 0;
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void StatusBox::UpdateScrollBar() {
+  if (lines_ > kLinesWithoutScrollBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(bar->maximum());
+}
+
+void StatusBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  QAction* copyAction = menu.addAction(QStringLiteral("Copy"), this, &QTextEdit::copy);
+  copyAction->setEnabled(textCursor().hasSelection());
+  menu.addSeparator();
+  menu.addAction(QStringLiteral("Select All"), this, &QTextEdit::selectAll);
+  menu.exec(event->globalPos());
+}
+
+}  // namespace zorb3d

@@ -1,0 +1,29 @@
+#pragma once
+// The central status box: a coloured, append-only log of the current operation.
+#include "StatusChannels.h"
+
+#include <QTextEdit>
+
+namespace zorb3d {
+
+class StatusBox : public QTextEdit {
+  Q_OBJECT
+ public:
+  static constexpr int kLinesWithoutScrollBar = 7;
+
+  explicit StatusBox(QWidget* parent = nullptr);
+
+  void AppendLine(const QString& text, bool bold, Rgb colour);
+  void ClearLines();
+  int LineCount() const { return lines_; }
+  // Gives the box its scroll bar when it holds more lines than fit, then shows the last line.
+  void UpdateScrollBar();
+
+ protected:
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  int lines_ = 0;
+};
+
+}  // namespace zorb3d

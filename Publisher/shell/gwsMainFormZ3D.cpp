@@ -1,0 +1,280 @@
+#include "gwsMainFormZ3D.h"
+
+#include "ConverterOptions.h"
+#include "Errors.h"
+#include "GuiStatusChannels.h"
+#include "Pictures.h"
+#include "Platform.h"
+#include "SettingsFile.h"
+#include "StatusBox.h"
+#include "Workspace.h"
+#include "dfDocumentsFormZ3D.h"
+#include "gwsMainTabZ3D.h"
+#include "gwsViewPanelFrameZ3D.h"
+#include "ssfSplashScreenFormZ3D.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <clocale>
+
+namespace zorb3d {
+namespace {
+
+constexpr QSize kToggleSize{260, 18};
+constexpr int kToggleRowHeight = 18;
+
+void RemoveIfExists(const QString& path) {
+  if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
+}
+
+// Lets the windows paint while waiting.
+void WaitPainting(int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < milliseconds) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+}  // namespace
+
+MainFormEnvironment SystemEnvironment() {
+  return {DocumentsFolder(), ProgramFolder(), SystemFolder(), UserName()};
+}
+
+TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), splash_(splash) {
+  setObjectName(QStringLiteral("TgwsMainForm"));
+  BuildWindow();
+  status_ = std::make_unique<GuiStatusChannels>(StatusWidgets{
+      mainTab_->Status(), statusLabel_, workbench_->Progress(), workbench_->PageControl(), this});
+  documents_ = new TdfDocumentsForm(this);
+  ConnectButtons();
+}
+
+TgwsMainForm::~TgwsMainForm() = default;
+
+void TgwsMainForm::BuildWindow() {
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  resize(kClientSize);
+  setMinimumSize(kClientSize);
+
+  tabArea_ = new QWidget(this);
+  tabArea_->setObjectName(QStringLiteral("TabAreaPanel"));
+
+  tabPages_ = new QTabWidget(tabArea_);
+  tabPages_->setObjectName(QStringLiteral("AdvPageControl1"));
+  tabPages_->setStyleSheet(QStringLiteral(
+      "QTabWidget::pane { border: none; border-top: 1px solid #c9d8c5; background: white; }"
+      "QTabBar::tab { padding: 3px 16px; margin-right: 2px; border: 1px solid #c9d8c5; border-bottom: none;"
+      " border-top-left-radius: 4px; border-top-right-radius: 4px; background: #f3f7f2; color: #3b4b3a; }"
+      "QTabBar::tab:selected { background: white; color: #006e00; font-weight: bold; }"));
+  mainTab_ = new TgwsMainTabFrame;
+  converterTab_ = new QWidget;
+  converterTab_->setObjectName(QStringLiteral("TgwsOptionsTabFrame"));
+  tabPages_->addTab(mainTab_, QStringLiteral("Main"));
+  tabPages_->addTab(converterTab_, QStringLiteral("Converter"));
+
+  toggleButton_ = new QToolButton(tabArea_);
+  toggleButton_->setObjectName(QStringLiteral("ToggleButton"));
+  toggleButton_->setFixedSize(kToggleSize);
+  toggleButton_->setIconSize(kToggleSize);
+  toggleButton_->setAutoRaise(true);
+  toggleButton_->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
+  toggleButton_->setToolTip(QStringLiteral("Show or hide the tabs"));
+
+  languagePanel_ = new QWidget(tabArea_);
+  languagePanel_->setObjectName(QStringLiteral("LanguagePanel"));
+  languagePanel_->resize(40, 22);
+  languageButton_ = new QToolButton(languagePanel_);
+  languageButton_->setObjectName(QStringLiteral("LanguageButton"));
+  languageButton_->setAutoRaise(true);
+  languageButton_->setIconSize(QSize(28, 18));
+  languageButton_->setGeometry(4, 1, 34, 20);
+  languageButton_->setIcon(QIcon(pictures::LanguageFlag(0)));
+
+  workbenchPanel_ = new QWidget(this);
+  workbenchPanel_->setObjectName(QStringLiteral("WorkbenchPanel"));
+  workbench_ = new TgwsViewPanelFrame(workbenchPanel_);
+
+  statusBar_ = new QWidget(this);
+  statusBar_->setObjectName(QStringLiteral("StatusBar"));
+  statusBar_->setAttribute(Qt::WA_StyledBackground);
+  statusBar_->setStyleSheet(QStringLiteral("#StatusBar { background: #f3f7f2; border-top: 1px solid #c9d8c5; }"));
+  statusLabel_ = new QLabel(QStringLiteral("Status"), statusBar_);
+  statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+  statusLabel_->setStyleSheet(QStringLiteral("color: #2b3a2a;"));
+  statusPicture_ = new QLabel(statusBar_);
+  statusPicture_->setObjectName(QStringLiteral("StatusPicture"));
+  statusPicture_->setPixmap(pictures::StatusMark(14));
+  statusPicture_->resize(16, 16);
+}
+
+void TgwsMainForm::ConnectButtons() {
+  connect(toggleButton_, &QToolButton::clicked, this, &TgwsMainForm::ToggleRibbon);
+  connect(mainTab_->SpeedButton5, &QPushButton::clicked, this, &QWidget::close);
+  connect(mainTab_->SpeedButton7, &QPushButton::clicked, documents_, &TdfDocumentsForm::ShowBeside);
+}
+
+void TgwsMainForm::ShowSplashStatus(const QString& text, int progress) {
+  if (!splash_) return;
+  splash_->ShowSplashStatus(text);
+  splash_->SetProgress(progress);
+}
+
+void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
+  WorkspacePaths& paths = state_.paths;
+  try {
+    std::setlocale(LC_NUMERIC, "C");  // numbers written by the publisher use '.'
+    ShowSplashStatus(QStringLiteral("Initializing"), 30);
+    setWindowTitle(QStringLiteral("ZORB 3D BETA Release"));
+    mainTab_->VersionLabel()->setText(QStringLiteral("Version %1.%2  Build %3")
+                                          .arg(VersionPart(1), VersionPart(2), VersionPart(4)));
+    ChooseWorkspace(paths, env.documentsDir, env.programDir);
+    SetUserNameDir(paths, env.userName);
+    SetToolPaths(paths, env.systemDir);
+    ShowSplashStatus(QStringLiteral("Loading User Settings"), 40);
+    ResetConverterOptions(state_.options);
+    LoadGeneralSettings(GeneralSettingsPath(paths), state_.settings, state_.options, *status_);
+    ShowSplashStatus(QStringLiteral("Checking Dependencies"), 50);
+    CheckDependencies(paths, *status_);
+    SetLanguage(state_.settings.LanguageIndex);
+    CopyStartFiles(paths);
+    workbench_->SetSourcePageVisible(false);
+  } catch (const Error& error) {
+    status_->ShowError(error.text());
+  }
+}
+
+void TgwsMainForm::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  LayoutMainWindow();
+  QTimer::singleShot(0, this, &TgwsMainForm::RunShowSteps);
+}
+
+void TgwsMainForm::RunShowSteps() {
+  if (splash_) {
+    splash_->ShowSplashStatus(QStringLiteral("Starting ZORB 3D Version %1.%2  Build %3")
+                                  .arg(VersionPart(1), VersionPart(2), VersionPart(4)));
+    const int maximum = splash_->ProgressMaximum();
+    splash_->SetProgress(maximum);
+    splash_->SetProgress(maximum - 1);
+    splash_->SetProgress(maximum);
+    WaitPainting(1000);
+    splash_->hide();
+    splash_->deleteLater();
+    splash_ = nullptr;
+  }
+  if (!state_.paths.AppDir.isEmpty()) workbench_->Navigate(StartPagePath(state_.paths));
+  workbench_->ClearAddressBox();
+  LayoutMainWindow();
+  state_.settings.MinifyOnPublish = false;
+  state_.settings.PublishOption2Set = false;
+  TrimMemory(*status_);
+}
+
+void TgwsMainForm::LayoutMainWindow() {
+  const int w = width();
+  const int h = height();
+  const bool expanded = state_.runtime.RibbonExpanded;
+  const int tabHeight = expanded ? kTabAreaExpanded : kTabAreaCollapsed;
+
+  tabArea_->setGeometry(0, 0, w, tabHeight);
+  toggleButton_->setIcon(QIcon(pictures::Toggle(expanded, kToggleSize)));
+  toggleButton_->move((w - toggleButton_->width()) / 2, 0);
+  tabPages_->setGeometry(2, kToggleRowHeight, w - 4, kTabAreaExpanded - kToggleRowHeight);
+  tabPages_->setVisible(expanded);
+  languagePanel_->move(w - languagePanel_->width() - 2, kToggleRowHeight);
+  languagePanel_->setVisible(expanded);
+  languagePanel_->raise();
+
+  const int panelHeight = h - tabHeight - kStatusBarHeight;
+  workbenchPanel_->setGeometry(3, tabHeight, w - 3, panelHeight);
+  workbench_->setGeometry(0, 2, workbenchPanel_->width(), qMax(0, panelHeight - 2));
+
+  statusBar_->setGeometry(0, tabHeight + panelHeight, w, kStatusBarHeight);
+  statusLabel_->setGeometry(6, 0, qMax(0, w - 40), kStatusBarHeight);
+  statusPicture_->move(w - 20, (kStatusBarHeight - statusPicture_->height()) / 2);
+
+  mainTab_->LayoutForWidth(tabPages_->width());
+}
+
+void TgwsMainForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  LayoutMainWindow();
+  mainTab_->Status()->UpdateScrollBar();
+}
+
+void TgwsMainForm::ToggleRibbon() {
+  state_.runtime.RibbonExpanded = !state_.runtime.RibbonExpanded;
+  LayoutMainWindow();
+}
+
+void TgwsMainForm::SetLanguage(int index) {
+  if (index < 1 || index > 9) return;
+  languageButton_->setIcon(QIcon(pictures::LanguageFlag(index)));
+}
+
+bool TgwsMainForm::CloseRequest() {
+  RuntimeState& rt = state_.runtime;
+  if (rt.SceneModified) {
+    const ChoiceAnswer save = status_->AskChoice(
+        {QStringLiteral("Confirm Save Scene"), QStringLiteral("Save"), QStringLiteral("Do Not Save"),
+         QStringLiteral("Save Scene Changes?"), QString(), QString()});
+    if (save.choice == Choice::First) rt.SceneModified = false;
+  }
+  const ChoiceAnswer close = status_->AskChoice({QStringLiteral("Confirm Close"), QStringLiteral("Close"),
+                                                 QStringLiteral("Do Not Close"),
+                                                 QStringLiteral("Close ZORB 3D BETA Release?"), QString(), QString()});
+  if (close.choice == Choice::Second) return false;
+  CleanSession();
+  return true;
+}
+
+void TgwsMainForm::CleanSession() {
+  const WorkspacePaths& paths = state_.paths;
+  const RuntimeState& rt = state_.runtime;
+  if (paths.AppDir.isEmpty()) return;
+  const QString assets = paths.AppDir + QStringLiteral("o3d/assets/");
+  RemoveIfExists(rt.SceneWorkPath);
+  if (!rt.ModelFileName.isEmpty()) RemoveIfExists(assets + rt.ModelFileName);
+  if (!rt.PackageFileName.isEmpty()) RemoveIfExists(assets + rt.PackageFileName);
+  RemoveIfExists(StartPagePath(paths));
+  RemoveIfExists(assets + QStringLiteral("zorbtex.jpg"));
+  if (rt.ImportedAny)
+    for (const QString& folder : rt.ImportedFolders) RemoveIfExists(folder + QStringLiteral("/debug.log"));
+}
+
+void TgwsMainForm::closeEvent(QCloseEvent* event) {
+  if (!closing_ && !CloseRequest()) {
+    event->ignore();
+    return;
+  }
+  closing_ = true;
+  if (!state_.paths.AppDir.isEmpty())
+    SaveGeneralSettings(GeneralSettingsPath(state_.paths), state_.settings, state_.options, *status_);
+  CleanSession();
+  documents_->close();
+  event->accept();
+}
+
+}  // namespace zorb3d

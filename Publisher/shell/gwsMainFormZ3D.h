@@ -1,0 +1,91 @@
+#pragma once
+// The main window: composes the tab area, the workbench and the status bar, and runs the
+// creation, show and close steps of the publisher.
+#include "PublisherState.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QTabWidget;
+class QToolButton;
+
+namespace zorb3d {
+
+class GuiStatusChannels;
+class TdfDocumentsForm;
+class TgwsMainTabFrame;
+class TgwsViewPanelFrame;
+class TssfSplashScreenForm;
+
+// Where the main window finds the outside world; tests replace these.
+struct MainFormEnvironment {
+  QString documentsDir;  // empty: cannot be located
+  QString programDir;
+  QString systemDir;
+  QString userName;
+};
+MainFormEnvironment SystemEnvironment();
+
+class TgwsMainForm : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr QSize kClientSize{1040, 734};
+  static constexpr int kTabAreaExpanded = 141;
+  static constexpr int kTabAreaCollapsed = 20;
+  static constexpr int kStatusBarHeight = 22;
+
+  explicit TgwsMainForm(TssfSplashScreenForm* splash = nullptr);
+  ~TgwsMainForm() override;
+
+  // Runs the creation steps; an error ends them and is shown in an error box.
+  void RunCreationSteps(const MainFormEnvironment& environment);
+  // Places the regions for the current client size.
+  void LayoutMainWindow();
+
+  PublisherState& State() { return state_; }
+  GuiStatusChannels& Status() { return *status_; }
+  TgwsMainTabFrame* MainTab() const { return mainTab_; }
+  TgwsViewPanelFrame* Workbench() const { return workbench_; }
+  TdfDocumentsForm* Documents() const { return documents_; }
+  QWidget* TabArea() const { return tabArea_; }
+  QWidget* WorkbenchPanel() const { return workbenchPanel_; }
+
+  // The close sequence's questions; true when the window may close.
+  bool CloseRequest();
+  void CleanSession();
+  void ToggleRibbon();
+  void SetLanguage(int index);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildWindow();
+  void ConnectButtons();
+  void RunShowSteps();
+  void ShowSplashStatus(const QString& text, int progress);
+
+  PublisherState state_;
+  TssfSplashScreenForm* splash_;
+  QWidget* tabArea_;
+  QToolButton* toggleButton_;
+  QTabWidget* tabPages_;
+  QWidget* languagePanel_;
+  QToolButton* languageButton_;
+  TgwsMainTabFrame* mainTab_;
+  QWidget* converterTab_;
+  QWidget* workbenchPanel_;
+  TgwsViewPanelFrame* workbench_;
+  QWidget* statusBar_;
+  QLabel* statusLabel_;
+  QLabel* statusPicture_;
+  TdfDocumentsForm* documents_;
+  std::unique_ptr<GuiStatusChannels> status_;
+  bool shown_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace zorb3d
