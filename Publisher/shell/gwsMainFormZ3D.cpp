@@ -41,12 +41,13 @@ void RemoveIfExists(const QString& path) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
 }
 
-// Lets the windows paint while waiting.
-void WaitPainting(int milliseconds) {
+// Lets the windows paint while waiting, keeping `above` over them.
+void WaitPainting(int milliseconds, QWidget* above) {
   QElapsedTimer timer;
   timer.start();
   while (timer.elapsed() < milliseconds) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    above->raise();
     QThread::msleep(10);
   }
 }
@@ -179,7 +180,7 @@ void TgwsMainForm::RunShowSteps() {
     splash_->SetProgress(maximum);
     splash_->SetProgress(maximum - 1);
     splash_->SetProgress(maximum);
-    WaitPainting(1000);
+    WaitPainting(1000, splash_);
     splash_->hide();
     splash_->deleteLater();
     splash_ = nullptr;
