@@ -33,6 +33,7 @@ struct RuntimeState {
   QString PackageFileName;
   QString OpenScenePath;
   QString SceneWorkPath;
+  bool StructureDirty = false;  // the structure tree must be rebuilt from the page
 };
 
 // Options of the Converter tab; defaults are those of ResetConverterOptions.

@@ -1,11 +1,11 @@
 #include "SettingsFile.h"
 
 #include "Errors.h"
+#include "LocalText.h"
 #include "StatusChannels.h"
 
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace zorb3d {
 namespace {
@@ -28,7 +28,7 @@ class SettingsReader {
     const int value = token.toInt(&ok, 10);
     if (!ok) {
       throw Error(QStringLiteral("Invalid numeric input \"%1\" in the general settings file, line %2")
-                      .arg(QString::fromLocal8Bit(token))
+                      .arg(DecodeLocalText(token))
                       .arg(LineNumber()));
     }
     return value;
@@ -48,7 +48,7 @@ class SettingsReader {
     while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
     const QByteArray raw = data_.mid(start, pos_ - start);
     SkipLineEnd();
-    return decode_(raw);
+    return DecodeLocalText(raw);
   }
 
  private:
@@ -68,7 +68,6 @@ class SettingsReader {
 
   QByteArray data_;
   qsizetype pos_ = 0;
-  QStringDecoder decode_{QStringDecoder::System};
 };
 
 QByteArray Flag(bool on) { return on ? "1" : "-1"; }
@@ -131,7 +130,7 @@ QByteArray FormatGeneralSettings(const GeneralSettings& s, const ConverterOption
   auto line = [&out](const QByteArray& value) { out += value + "\r\n"; };
   auto number = [&line](int value) { line(QByteArray::number(value)); };
   auto flag = [&line](bool on) { line(Flag(on)); };
-  auto text = [&line](const QString& value) { line(value.toLocal8Bit()); };
+  auto text = [&line](const QString& value) { line(EncodeLocalText(value)); };
 
   number(s.LanguageIndex);
   number(s.ScriptStyle);
@@ -161,7 +160,7 @@ QByteArray FormatGeneralSettings(const GeneralSettings& s, const ConverterOption
   number(o.ModelColorGreen);
   number(o.ModelColorBlue);
   for (const WebBrowserEntry& entry : s.WebBrowserList) {
-    line(Flag(entry.InUse) + ' ' + Flag(entry.Checked) + ' ' + entry.Path.toLocal8Bit());
+    line(Flag(entry.InUse) + ' ' + Flag(entry.Checked) + ' ' + EncodeLocalText(entry.Path));
     text(entry.Name);
     text(entry.Extra);
   }
