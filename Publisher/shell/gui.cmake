@@ -10,7 +10,7 @@ add_library(zorb3d_shell_gui STATIC
   gwsMainTabZ3D.cpp gwsMainTabZ3D.h
   ssfSplashScreenFormZ3D.cpp ssfSplashScreenFormZ3D.h)
 target_include_directories(zorb3d_shell_gui PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(zorb3d_shell_gui PUBLIC zorb3d_shell_core zorb3d_import_core zorb3d_workbench_gui Qt6::Widgets)
+target_link_libraries(zorb3d_shell_gui PUBLIC zorb3d_shell_core zorb3d_import_gui zorb3d_workbench_gui Qt6::Widgets)
 
 add_executable(zorb3d main.cpp)
 target_link_libraries(zorb3d PRIVATE zorb3d_shell_gui)

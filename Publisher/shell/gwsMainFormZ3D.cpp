@@ -10,6 +10,7 @@
 #include "Workspace.h"
 #include "dfDocumentsFormZ3D.h"
 #include "gwsMainTabZ3D.h"
+#include "gwsOptionsTabZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
 #include "ssfSplashScreenFormZ3D.h"
 
@@ -88,8 +89,7 @@ void TgwsMainForm::BuildWindow() {
       " border-top-left-radius: 4px; border-top-right-radius: 4px; background: #f3f7f2; color: #3b4b3a; }"
       "QTabBar::tab:selected { background: white; color: #006e00; font-weight: bold; }"));
   mainTab_ = new TgwsMainTabFrame;
-  converterTab_ = new QWidget;
-  converterTab_->setObjectName(QStringLiteral("TgwsOptionsTabFrame"));
+  converterTab_ = new TgwsOptionsTabFrame(state_.options);
   tabPages_->addTab(mainTab_, QStringLiteral("Main"));
   tabPages_->addTab(converterTab_, QStringLiteral("Converter"));
 
@@ -157,6 +157,7 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
     ShowSplashStatus(QStringLiteral("Checking Dependencies"), 50);
     CheckDependencies(paths, *status_);
     SetLanguage(state_.settings.LanguageIndex);
+    converterTab_->FillConverterTab();
     CopyStartFiles(paths);
     workbench_->SetSourcePageVisible(false);
   } catch (const Error& error) {
@@ -188,6 +189,7 @@ void TgwsMainForm::RunShowSteps() {
   if (!state_.paths.AppDir.isEmpty()) workbench_->Navigate(StartPagePath(state_.paths));
   workbench_->ClearAddressBox();
   LayoutMainWindow();
+  converterTab_->ShowConverterOptions();
   state_.settings.MinifyOnPublish = false;
   state_.settings.PublishOption2Set = false;
   TrimMemory(*status_);
@@ -252,6 +254,7 @@ bool TgwsMainForm::CloseRequest() {
 }
 
 void TgwsMainForm::CleanSession() {
+  converterTab_->BuildConverterSwitches();  // the flags as the controls show them, for the settings file
   const WorkspacePaths& paths = state_.paths;
   const RuntimeState& rt = state_.runtime;
   if (paths.AppDir.isEmpty()) return;

@@ -14,6 +14,7 @@ namespace zorb3d {
 
 class GuiStatusChannels;
 class TdfDocumentsForm;
+class TgwsOptionsTabFrame;
 class TgwsMainTabFrame;
 class TgwsViewPanelFrame;
 class TssfSplashScreenForm;
@@ -47,6 +48,7 @@ class TgwsMainForm : public QWidget {
   GuiStatusChannels& Status() { return *status_; }
   TgwsMainTabFrame* MainTab() const { return mainTab_; }
   TgwsViewPanelFrame* Workbench() const { return workbench_; }
+  TgwsOptionsTabFrame* ConverterTab() const { return converterTab_; }
   TdfDocumentsForm* Documents() const { return documents_; }
   QWidget* TabArea() const { return tabArea_; }
   QWidget* WorkbenchPanel() const { return workbenchPanel_; }
@@ -76,7 +78,7 @@ class TgwsMainForm : public QWidget {
   QWidget* languagePanel_;
   QToolButton* languageButton_;
   TgwsMainTabFrame* mainTab_;
-  QWidget* converterTab_;
+  TgwsOptionsTabFrame* converterTab_;
   QWidget* workbenchPanel_;
   TgwsViewPanelFrame* workbench_;
   QWidget* statusBar_;
