@@ -1,0 +1,72 @@
+#include "gwsResourceManagerZ3D.h"
+
+#include "TextFiles.h"
+#include "WorkbenchPorts.h"
+
+#include <QFileInfo>
+
+namespace zorb3d {
+namespace {
+
+QString PackageName(const PublisherState& state) {
+  return QFileInfo(state.paths.AppDir + QStringLiteral("o3d/assets/") + state.runtime.PackageFileName).fileName();
+}
+
+}  // namespace
+
+QString DefaultTemplatePath(const WorkspacePaths& paths) { return paths.AppDir + QStringLiteral("data/o3dbl"); }
+
+QString ChooseTemplate(const WorkspacePaths& paths, const GeneralSettings& settings) {
+  if (settings.UseUserBaseScene && !settings.UserBaseSceneFile.isEmpty()) {
+    const QString userScene = paths.BaseSceneDir + settings.UserBaseSceneFile;
+    if (QFileInfo(userScene).isFile()) return userScene;
+  }
+  return DefaultTemplatePath(paths);
+}
+
+QStringList SubstitutePackage(const QStringList& templateLines, const QString& packageName) {
+  const QString reference = QStringLiteral("assets/") + packageName;
+  QStringList lines;
+  lines.reserve(templateLines.size());
+  for (const QString& line : templateLines) lines << QString(line).replace(kPackagePlaceholder, reference);
+  return lines;
+}
+
+bool ScenePageGenerator::LoadScenePage(const QString& packageName, const WorkspacePaths& paths,
+                                       const GeneralSettings& settings) {
+  Release();
+  scenePageLines_ = ReadTextLines(ChooseTemplate(paths, settings));
+  templateWorkLines_ = SubstitutePackage(scenePageLines_, packageName);
+  scenePageLines_ = templateWorkLines_;
+  listsExist_ = true;
+  return true;
+}
+
+void ScenePageGenerator::Release() {
+  scenePageLines_.clear();
+  templateWorkLines_.clear();
+  listsExist_ = false;
+}
+
+void BuildImportedScenePage(PublisherState& state, ScenePageGenerator& generator, EditorPort& editor) {
+  state.runtime.ModelImported = true;
+  state.runtime.SceneOpen = false;
+  generator.LoadScenePage(PackageName(state), state.paths, state.settings);
+  editor.SetLines(generator.ScenePageLines());
+  WriteTextLines(state.paths.ScenePagePath, editor.Lines());
+  editor.ClearUndoHistory();
+}
+
+void RebuildScenePage(PublisherState& state, ScenePageGenerator& generator, EditorPort& editor, ViewerPort& viewer,
+                      const std::function<void()>& beforeLoad) {
+  if (state.options.NoBaseScene || !state.runtime.ModelImported) return;
+  state.runtime.StructureDirty = false;
+  if (beforeLoad) beforeLoad();
+  generator.LoadScenePage(PackageName(state), state.paths, state.settings);
+  editor.ClearUndoHistory();
+  editor.SetLines(generator.ScenePageLines());
+  WriteTextLines(state.paths.ScenePagePath, editor.Lines());
+  viewer.Navigate(state.paths.ScenePagePath);
+}
+
+}  // namespace zorb3d
