@@ -34,7 +34,9 @@ void StatusBox::AppendLine(const QString& text, bool bold, Rgb colour) {
   cursor.movePosition(QTextCursor::End);
   if (lines_ > 0) cursor.insertBlock();
   cursor.setBlockCharFormat(format);
-  cursor.insertText(text, format);
+  QString line = text;
+  line.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator)).replace(u'\n', QChar::LineSeparator);
+  cursor.insertText(line, format);  // one entry, however many lines it holds
   ++lines_;
   UpdateScrollBar();
 }
