@@ -1,0 +1,96 @@
+#include "TranslateCommand.h"
+
+#include <QFileInfo>
+
+#include "CommandLine.h"
+#include "ConsoleStatusChannels.h"
+#include "ConverterOptions.h"
+#include "Errors.h"
+#include "Translators.h"
+
+namespace zorb3d::cli {
+
+namespace {
+
+using Translator = bool (*)(const QString&, const QString&, const ConverterOptions&, StatusChannels&);
+
+struct ModelType {
+  const char* extension;
+  Translator translate;
+  const char* binaryRefusal;  // null: no text test
+};
+
+constexpr std::array<ModelType, 3> kModelTypes{{
+    {"stl", TranslateStl, "Only ASCII Type STL Files Currently Supported"},
+    {"obj", TranslateObj, nullptr},
+    {"ply", TranslatePly, "Only ASCII Type PLY Files Currently Supported"},
+}};
+
+int ColourComponent(const QString& text) {
+  bool ok = false;
+  const int value = text.trimmed().toInt(&ok);
+  if (!ok || value < 0 || value > 255)
+    throw Error(QStringLiteral("--color takes three whole numbers from 0 to 255, as in 0,220,0"));
+  return value;
+}
+
+// The options as at start-up, changed by the command line.
+ConverterOptions OptionsFrom(const Arguments& arguments) {
+  ConverterOptions options;
+  ResetConverterOptions(options);
+  const Rgb start = kModelColours[0].rgb;
+  options.ModelColorRed = start.red;
+  options.ModelColorGreen = start.green;
+  options.ModelColorBlue = start.blue;
+  options.ReverseTriangles = arguments.Has(QStringLiteral("--reverse-triangles"));
+  options.NormalizeData = !arguments.Has(QStringLiteral("--no-normalize"));
+  if (const auto colour = arguments.Value(QStringLiteral("--color"))) {
+    const QStringList parts = colour->split(u',');
+    if (parts.size() != 3)
+      throw Error(QStringLiteral("--color takes three whole numbers from 0 to 255, as in 0,220,0"));
+    options.ModelColorRed = ColourComponent(parts[0]);
+    options.ModelColorGreen = ColourComponent(parts[1]);
+    options.ModelColorBlue = ColourComponent(parts[2]);
+  }
+  return options;
+}
+
+const ModelType& TypeOf(const QString& model) {
+  const QString extension = QFileInfo(model).suffix();
+  for (const ModelType& type : kModelTypes)
+    if (extension.compare(QLatin1String(type.extension), Qt::CaseInsensitive) == 0) return type;
+  throw Error(QStringLiteral("%1 is not an STL, PLY or OBJ model").arg(QFileInfo(model).fileName()));
+}
+
+int Translate(const QStringList& argumentList) {
+  const Arguments arguments(argumentList, {QStringLiteral("--reverse-triangles"), QStringLiteral("--no-normalize")},
+                            {QStringLiteral("--out"), QStringLiteral("--color")});
+  if (arguments.Positional().size() != 1)
+    throw Error(QStringLiteral("usage: zorb3d-cli ") + QLatin1String(kTranslateUsage));
+  const QString model = arguments.Positional().front();
+  const ConverterOptions options = OptionsFrom(arguments);
+  const ModelType& type = TypeOf(model);
+  if (!QFileInfo(model).isFile()) throw Error(QStringLiteral("%1 does not exist").arg(model));
+  if (type.binaryRefusal && !IsAsciiFile(model)) throw Error(QLatin1String(type.binaryRefusal));
+  const QString target = arguments.Value(QStringLiteral("--out")).value_or(TemporaryDocumentPath(model));
+  ConsoleStatusChannels status;
+  return type.translate(model, target, options, status) ? kSucceeded : kDeclined;
+}
+
+}  // namespace
+
+int RunTranslate(const QStringList& arguments) {
+  try {
+    return Translate(arguments);
+  } catch (const Error& error) {
+    std::fflush(stdout);
+    ConsoleStatusChannels::WriteLine(stderr, error.text());
+    return kFailed;
+  } catch (const std::bad_alloc&) {
+    std::fflush(stdout);
+    ConsoleStatusChannels::WriteLine(stderr, QStringLiteral("Not enough memory to translate the model"));
+    return kFailed;
+  }
+}
+
+}  // namespace zorb3d::cli

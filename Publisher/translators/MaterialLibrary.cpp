@@ -1,0 +1,133 @@
+#include "MaterialLibrary.h"
+
+#include <QFileInfo>
+
+#include "Errors.h"
+#include "Fields.h"
+#include "MeshBuffers.h"
+#include "PathLookup.h"
+#include "TextFile.h"
+#include "TextureConversion.h"
+
+namespace zorb3d {
+
+namespace {
+
+struct TextureKey {
+  const char* label;
+  const char* refusal;
+};
+
+struct LibraryContext {
+  const SourceText& library;
+  const std::vector<std::string_view>& lines;
+  QString objFolder;
+  StatusChannels& status;
+};
+
+// The part of a name from its last dot, unless a backslash or colon follows that dot.
+std::string_view Extension(std::string_view name) {
+  const std::size_t dot = name.find_last_of(".\\:");
+  return dot == std::string_view::npos || name[dot] != '.' ? std::string_view() : name.substr(dot);
+}
+
+std::string WithJpegExtension(std::string_view name) {
+  return std::string(name.substr(0, name.size() - Extension(name).size())) + ".jpg";
+}
+
+// Converts a .bmp texture to JPEG beside it, or empties the field when the bitmap is too large.
+void CheckTexture(const LibraryContext& context, std::string& field, const TextureKey& key) {
+  if (Extension(field) != ".bmp") return;
+  const QString bmpPath = ResolveIgnoringCase(context.objFolder, field);
+  if (!QFileInfo(bmpPath).isFile()) return;
+  const ImageSize size = BitmapSize(bmpPath);
+  if (size.width > kMaxTextureSide || size.height > kMaxTextureSide) {
+    ReportLine(context.status, QString::fromLatin1(key.refusal), true);
+    field.clear();
+    return;
+  }
+  const std::string jpegName = WithJpegExtension(field);
+  const QString jpegPath = QFileInfo(bmpPath).path() + u'/' +
+                           FromFileText(NameAfterLastSeparator(std::string_view(jpegName))).section(u'/', -1);
+  ConvertBitmapToJpeg(bmpPath, jpegPath, kJpegQuality);
+  ReportLine(context.status,
+             QString::fromLatin1(key.label) + FromFileText(field) + QStringLiteral(" Converted to JPEG"));
+  field = jpegName;
+}
+
+const Fields& KeyFields(const LibraryContext& context, std::size_t lineIndex, std::size_t needed, Fields& fields) {
+  SplitFields(' ', context.lines[lineIndex], fields);
+  if (fields.size() < needed)
+    throw Error(
+        LineProblem(context.library, lineIndex, QStringLiteral("the line has fewer than %1 values").arg(needed - 1)));
+  return fields;
+}
+
+// Takes every key the material has not seen yet from the lines at and after its definition.
+void FillMaterial(const LibraryContext& context, Material& material) {
+  static constexpr std::array<std::string_view, kMaterialKeyCount> kKeys{"ka", "kd",    "ks",     "d",      "tr",
+                                                                         "ns", "illum", "map_ka", "map_kd", "map_ks"};
+  static constexpr std::array<TextureKey, 3> kTextureKeys{{
+      {"mapKa: ", "Ambient Texture Size Larger than 2K. Reduce Texture Size"},
+      {"mapKd: ", "Diffuse Texture Size Larger than 2K. Reduce Texture Size"},
+      {"mapKs: ", "Specular Texture Size Larger than 2K. Reduce Texture Size"},
+  }};
+  const std::array<std::array<std::string, 4>*, 3> colours{&material.ambient, &material.diffuse, &material.specular};
+  const std::array<std::string*, 4> singles{&material.dissolve, &material.transparency, &material.shininess,
+                                            &material.illumination};
+  const std::array<std::string*, 3> textures{&material.ambientTexture, &material.diffuseTexture,
+                                             &material.specularTexture};
+  Fields fields;
+  for (std::size_t i = material.definitionLine; i < context.lines.size(); ++i) {
+    for (std::size_t key = 0; key < kMaterialKeyCount; ++key) {
+      if (material.seen[key] || !BeginsWith(context.lines[i], kKeys[key])) continue;
+      if (key <= kKs) {
+        KeyFields(context, i, 4, fields);
+        for (std::size_t value = 0; value < 4 && value + 1 < fields.size(); ++value)
+          (*colours[key])[value] = std::string(fields[value + 1]);
+      } else if (key <= kIllum) {
+        *singles[key - kD] = std::string(KeyFields(context, i, 2, fields)[1]);
+      } else {
+        std::string& texture = *textures[key - kMapKa];
+        texture = std::string(KeyFields(context, i, 2, fields)[1]);
+        CheckTexture(context, texture, kTextureKeys[key - kMapKa]);
+      }
+      material.seen[key] = true;
+    }
+    if (std::all_of(material.seen.begin(), material.seen.end(), [](bool seen) { return seen; })) return;
+  }
+}
+
+}  // namespace
+
+void ReadMaterialLibrary(const QString& objPath, std::string_view libraryName, std::vector<Material>& materials,
+                         StatusChannels& status) {
+  const QString objFolder = QFileInfo(objPath).path() + u'/';
+  const std::string_view fileName = NameAfterLastSeparator(libraryName);
+  const QString libraryPath = ResolveIgnoringCase(objFolder, fileName);
+  if (!QFileInfo(libraryPath).isFile()) {
+    ReportLine(status, QStringLiteral("Material File (.mtl) Not Found"), true);
+    return;
+  }
+  SourceText library = LoadSource(libraryPath);
+  ReportLine(status, QStringLiteral("Material File (.mtl) Found"));
+  LowerAscii(library.text);
+  std::vector<std::string_view> lines;
+  LineCursor cursor(library.text);
+  for (std::string_view line; cursor.Next(line);) lines.push_back(TrimLeft(line));
+
+  const LibraryContext context{library, lines, objFolder, status};
+  Fields fields;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!BeginsWith(lines[i], "newmtl")) continue;
+    SplitFields(' ', lines[i], fields);
+    if (fields.size() < 2) throw Error(LineProblem(library, i, QStringLiteral("the material has no name")));
+    Material& material = materials.emplace_back();
+    material.libraryName = std::string(fileName);
+    material.name = std::string(fields[1]);
+    material.definitionLine = i;
+    FillMaterial(context, material);
+  }
+}
+
+}  // namespace zorb3d

@@ -1,0 +1,13 @@
+#pragma once
+// Files named inside models, found as on a file system that ignores letter case.
+#include <QString>
+#include <string_view>
+
+namespace zorb3d {
+
+// `folder` (ending with '/') joined with `relative`, whose backslashes count as separators. Each
+// part that does not exist as written is looked up in its folder ignoring letter case; when no
+// such file exists the path is returned as joined.
+QString ResolveIgnoringCase(const QString& folder, std::string_view relative);
+
+}  // namespace zorb3d

@@ -1,0 +1,116 @@
+// ASCII STL to a plain-form COLLADA document: facets with the normals of the file, first solid only.
+#include "ColladaWriter.h"
+#include "Errors.h"
+#include "Fields.h"
+#include "MeshBuffers.h"
+#include "Platform.h"
+#include "Translators.h"
+
+namespace zorb3d {
+
+namespace {
+
+struct StlMesh {
+  explicit StlMesh(SourceText loaded) : source(std::move(loaded)) {}
+  StlMesh(const StlMesh&) = delete;
+  StlMesh& operator=(const StlMesh&) = delete;
+
+  SourceText source;
+  PositionList positions{source};
+  std::vector<TextTriple> normals;
+  int solidsReached = 0;
+};
+
+struct LineCounts {
+  std::size_t facets = 0;
+  std::size_t vertices = 0;
+};
+
+LineCounts CountKeywordLines(const SourceText& source, StatusChannels& status) {
+  const int lastLine = int(CountLines(source.text)) - 1;
+  LineCounts counts;
+  LineCursor cursor(source.text);
+  std::string_view line;
+  while (cursor.Next(line)) {
+    line = TrimLeft(line);
+    if (BeginsWith(line, "facet")) ++counts.facets;
+    if (BeginsWith(line, "vertex")) ++counts.vertices;
+    status.SetProgress(int(cursor.Index()), lastLine, kProgressNormal);
+  }
+  return counts;
+}
+
+void ReadFacetsOfFirstSolid(StlMesh& mesh, const LineCounts& counts, const ConverterOptions& options,
+                            StatusChannels& status) {
+  LineCursor cursor(mesh.source.text);
+  std::string_view line;
+  Fields fields;
+  while (cursor.Next(line)) {
+    line = TrimLeft(line);
+    if (BeginsWith(line, "solid")) {
+      if (++mesh.solidsReached == 2) break;
+    } else if (BeginsWith(line, "facet")) {
+      SplitFields(' ', line, fields);
+      if (fields.size() < 5)
+        throw Error(LineProblem(mesh.source, cursor.Index(), QStringLiteral("the facet line has fewer than 3 values")));
+      mesh.normals.push_back({fields[2], fields[3], fields[4]});
+    } else if (BeginsWith(line, "vertex")) {
+      SplitFields(' ', line, fields);
+      if (fields.size() < 4)
+        throw Error(
+            LineProblem(mesh.source, cursor.Index(), QStringLiteral("the vertex line has fewer than 3 values")));
+      mesh.positions.Append(OrderAxes(ModelFormat::Stl, options.ReverseTriangles, fields[1], fields[2], fields[3]));
+      status.SetProgress(int(mesh.positions.Size()), int(counts.vertices), kProgressNormal);
+    }
+  }
+}
+
+void ReportSummary(const StlMesh& mesh, StatusChannels& status) {
+  TrimMemory(status);
+  const std::size_t vertices = mesh.positions.Size();
+  ReportLine(status, QStringLiteral("Vertices %1").arg(vertices));
+  ReportLine(status, QStringLiteral("Facets %1").arg(vertices / 3));
+  if (mesh.solidsReached < 2) {
+    ReportLine(status, QStringLiteral("Solids %1").arg(mesh.solidsReached));
+  } else {
+    ReportLine(status, QStringLiteral("Only Single Objects Currently Supported %1").arg(mesh.solidsReached), true);
+  }
+}
+
+// Reads the facets and reports the summary; false at the element limit.
+bool ReadStl(StlMesh& mesh, const ConverterOptions& options, StatusChannels& status) {
+  LowerAscii(mesh.source.text);
+  try {
+    const LineCounts counts = CountKeywordLines(mesh.source, status);
+    mesh.positions.Reserve(counts.vertices);
+    mesh.normals.reserve(counts.facets);
+    status.SetProgress(0, int(counts.vertices), kProgressNormal);
+    ReportLine(status, QStringLiteral("Parsing Data..."));
+    ReadFacetsOfFirstSolid(mesh, counts, options, status);
+  } catch (...) {
+    ReportSummary(mesh, status);
+    throw;
+  }
+  ReportSummary(mesh, status);
+  return !ExceedsElementLimit(mesh.positions.Size(), status);
+}
+
+}  // namespace
+
+bool TranslateStl(const QString& source, const QString& target, const ConverterOptions& options,
+                  StatusChannels& status) {
+  StlMesh mesh(LoadSource(source));
+  if (!ReadStl(mesh, options, status)) return false;
+  const TriangleList triangles{&mesh.positions};
+  const std::size_t triangleCount = triangles.VertexCount() / 3;
+  RequireTriangles(triangleCount, mesh.source);
+  if (mesh.normals.size() < triangleCount)
+    throw Error(FileProblem(
+        mesh.source,
+        QStringLiteral("%1 triangles but only %2 facet normals").arg(triangleCount).arg(mesh.normals.size())));
+  if (options.NormalizeData) NormalizeMesh(triangles, status);
+  WriteDocument(target, DocumentMesh{triangles, &mesh.normals}, options, status);
+  return true;
+}
+
+}  // namespace zorb3d

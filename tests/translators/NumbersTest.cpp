@@ -1,0 +1,70 @@
+#include "Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace zorb3d;
+
+struct FormatCase {
+  double value;
+  const char* text;
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, WritesTheGeneralFormat) { EXPECT_EQ(FormatNumber(GetParam().value), GetParam().text); }
+
+INSTANTIATE_TEST_SUITE_P(Examples, FormatNumberTest,
+                         ::testing::Values(FormatCase{0, "0"}, FormatCase{-0.0, "0"}, FormatCase{1, "1"},
+                                           FormatCase{-1, "-1"}, FormatCase{12.5, "12.5"},
+                                           FormatCase{1.0 / 6, "0.166666666666667"},
+                                           FormatCase{-1.0 / 3, "-0.333333333333333"}, FormatCase{0.5, "0.5"},
+                                           FormatCase{0.0001, "0.0001"}, FormatCase{0.00009, "9E-5"},
+                                           FormatCase{0.00001, "1E-5"}, FormatCase{-0.000123, "-0.000123"},
+                                           FormatCase{1e15, "1E15"}, FormatCase{999999999999999, "999999999999999"},
+                                           FormatCase{123456789012345, "123456789012345"},
+                                           FormatCase{1.5e20, "1.5E20"}, FormatCase{-2.5e-7, "-2.5E-7"},
+                                           FormatCase{100, "100"}, FormatCase{0.6, "0.6"},
+                                           FormatCase{1.23456789012345678, "1.23456789012346"},
+                                           FormatCase{0.1 + 0.2, "0.3"}));
+
+struct ParseCase {
+  const char* text;
+  bool ok;
+  double value;
+};
+
+class ParseNumberTest : public ::testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberTest, ReadsDecimalNumbers) {
+  double value = -12345;
+  EXPECT_EQ(ParseNumber(GetParam().text, value), GetParam().ok) << GetParam().text;
+  if (GetParam().ok) {
+    EXPECT_DOUBLE_EQ(value, GetParam().value) << GetParam().text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumberTest,
+    ::testing::Values(ParseCase{"1", true, 1}, ParseCase{"-2.5", true, -2.5}, ParseCase{"+3", true, 3},
+                      ParseCase{"1,5", true, 1.5}, ParseCase{"1.0e+02", true, 100}, ParseCase{"1.5E-3", true, 0.0015},
+                      ParseCase{".5", true, 0.5}, ParseCase{"5.", true, 5}, ParseCase{" 7 ", true, 7},
+                      ParseCase{"1e-400", true, 0}, ParseCase{"", false, 0}, ParseCase{"abc", false, 0},
+                      ParseCase{"1,000.5", false, 0}, ParseCase{"inf", false, 0}, ParseCase{"nan", false, 0},
+                      ParseCase{"1e400", false, 0}, ParseCase{"--1", false, 0}, ParseCase{"1e", false, 0},
+                      ParseCase{"0x10", false, 0}, ParseCase{"1 2", false, 0}, ParseCase{".", false, 0}));
+
+TEST(ParseWholeNumber, ReadsThirtyTwoBitWholeNumbers) {
+  const std::vector<std::pair<const char*, std::optional<std::int32_t>>> cases{
+      {"0", 0},          {"17", 17},           {"-3", -3},          {"+4", 4},           {"2147483647", 2147483647},
+      {"2147483648", {}}, {"1.5", {}},         {"", {}},            {"x", {}},           {"+-1", {}},
+      {"1/2", {}}};
+  for (const auto& [text, expected] : cases) {
+    std::int32_t value = 0;
+    EXPECT_EQ(ParseWholeNumber(text, value), expected.has_value()) << text;
+    if (expected) {
+      EXPECT_EQ(value, *expected) << text;
+    }
+  }
+}
