@@ -1,0 +1,184 @@
+#include "ConverterOptions.h"
+#include "FakeWorkbench.h"
+#include "ImportPipeline.h"
+#include "RecordingStatusChannels.h"
+#include "TempDir.h"
+#include "gwsResourceManagerZ3D.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace zorb3d;
+using namespace zorb3d::testing;
+
+namespace {
+
+const QByteArray kFacet =
+    "solid part\n facet normal 0 0 1\n  outer loop\n   vertex 0 0 0\n   vertex 1 0 0\n   vertex 0 1 0\n"
+    "  endloop\n endfacet\nendsolid part\n";
+
+// A converter that logs its arguments beside itself and writes its last argument.
+const QByteArray kConverter =
+    "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n"
+    "for a; do last=$a; done\nprintf 'package' > \"$last\"\n";
+const QByteArray kFailingConverter = "#!/bin/sh\necho 'Error: first line'\necho 'second line' >&2\nexit 1\n";
+
+// A workspace, a converter and a pipeline host with fakes.
+struct Importer {
+  TempDir dir;
+  PublisherState state;
+  RecordingStatusChannels status;
+  FakeViewer viewer;
+  FakeEditor editor;
+  ScenePageGenerator pages;
+  QString caption;
+  ImportHost host{state, status, viewer, editor, pages,
+                  [this] { return ConverterSwitchText(state.options); },
+                  [this](const QString& text) { caption = text; }, {}};
+
+  explicit Importer(const QByteArray& converter = kConverter) {
+    WorkspacePaths& p = state.paths;
+    p.AppDir = dir.path() + "ws/";
+    p.ScenePagePath = p.AppDir + "o3d/temp.html";
+    p.ConverterPath = dir.path() + "tools/o3dConverter";
+    dir.write("ws/data/o3dbl", "<script>load('assets/importexternal3d.o3dtgz');</script>\n");
+    QDir().mkpath(p.AppDir + "o3d/assets");
+    if (!converter.isEmpty()) {
+      dir.write("tools/o3dConverter", converter);
+      QFile::setPermissions(p.ConverterPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ResetConverterOptions(state.options);
+  }
+  QString Asset(const QString& name) const { return state.paths.AppDir + "o3d/assets/" + name; }
+  QStringList ConverterArguments() const {
+    return QString::fromUtf8(TempDir::read(dir.path() + "tools/arguments.txt")).split('\n', Qt::SkipEmptyParts);
+  }
+};
+
+}  // namespace
+
+TEST(ImportPipeline, ExtensionTableIgnoresLetterCase) {
+  const std::pair<const char*, int> cases[] = {
+      {"/m/a.dae", kCollada}, {"/m/a.Dae", kCollada}, {"/m/x.O3DTGZ", kPackage}, {"/m/Part.STL", kStl},
+      {"/m/a.obj", kObj},     {"/m/a.PlY", kPly},      {"/m/model.gsd", kGsd},     {"/m/a.GXS", kGsx},
+      {"/m/a.txt", -1},       {"/m/noext", -1},       {"/m.d/noext", -1},
+  };
+  for (const auto& [path, type] : cases) EXPECT_EQ(ModelTypeForPath(path), type) << path;
+}
+
+TEST(ImportPipeline, StlModelBecomesPackagePageAndCaptions) {
+  Importer im;
+  const QString model = im.dir.write("m/Part.STL", kFacet);
+  ASSERT_TRUE(DispatchImport(im.host, model));
+
+  EXPECT_EQ(im.ConverterArguments(),
+            QStringList({"-pretty-print", im.dir.path() + "m/Part_temp.dae", im.Asset("Part.o3dtgz")}));
+  EXPECT_EQ(im.state.runner.ConverterCommand, im.state.paths.ConverterPath + " -pretty-print \"" + im.dir.path() +
+                                                  "m/Part_temp.dae\" \"" + im.Asset("Part.o3dtgz") + "\"");
+  EXPECT_EQ(TempDir::read(im.Asset("Part.o3dtgz")), "package");
+  EXPECT_FALSE(QFile::exists(im.dir.path() + "m/Part_temp.dae"));
+  EXPECT_EQ(im.caption, "ZORB 3D BETA Release  [Part.STL]");
+  EXPECT_EQ(im.viewer.sourceCaption, "Part.html");
+  EXPECT_TRUE(im.viewer.sourceVisible);
+  EXPECT_EQ(im.viewer.page, kScenePage);
+  EXPECT_EQ(im.viewer.navigations, QStringList({"", im.state.paths.ScenePagePath}));
+  EXPECT_EQ(TempDir::read(im.state.paths.ScenePagePath), "<script>load('assets/Part.o3dtgz');</script>\r\n");
+  EXPECT_EQ(im.editor.lines, QStringList{"<script>load('assets/Part.o3dtgz');</script>"});
+  EXPECT_TRUE(im.state.runtime.ModelImported);
+  EXPECT_EQ(im.state.runtime.ImportedFolders, QStringList{im.dir.path() + "m"});
+
+  const QStringList lines = im.status.LineTexts();
+  EXPECT_EQ(lines.first(), "Importing Data " + model);
+  EXPECT_EQ(lines[1], "Inspecting Data... ");
+  EXPECT_TRUE(lines.contains("Packaging Data. Please Stand By... "));
+  EXPECT_EQ(lines.last(), "Data Succesfully Converted");
+  EXPECT_TRUE(im.status.lines.back().bold);
+  EXPECT_EQ(im.status.lines.back().colour, kBlue);
+  EXPECT_EQ(im.status.progress.front(), (ProgressCall{0, 100, kProgressMarquee}));
+  EXPECT_EQ(im.status.progress.back(), (ProgressCall{100, 100, kProgressNormal}));
+}
+
+TEST(ImportPipeline, PackageImportRunsNoConverterAndKeepsItsOwnFile) {
+  Importer im(/*converter=*/"");
+  const QString package = im.dir.write("m/x.o3dtgz", "tgz");
+  ASSERT_TRUE(DispatchImport(im.host, package));
+  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), "tgz");
+  EXPECT_EQ(im.caption, "ZORB 3D BETA Release x.o3dtgz");
+  const QStringList lines = im.status.LineTexts();
+  EXPECT_EQ(lines.mid(2), QStringList({"Data Imported", "Data Succesfully Converted"}));
+  EXPECT_TRUE(im.state.runner.ConverterCommand.isEmpty());
+
+  // The package the previous import put in the assets folder, imported again.
+  ASSERT_TRUE(DispatchImport(im.host, im.Asset("x.o3dtgz")));
+  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), "tgz");
+}
+
+TEST(ImportPipeline, NoBaseSceneConvertsWithoutAPage) {
+  Importer im;
+  im.state.options.NoBaseScene = true;
+  ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/a.dae", "<COLLADA/>")));
+  EXPECT_EQ(im.status.LineTexts().last(), "Data Succesfully Converted");
+  EXPECT_EQ(im.viewer.navigations, QStringList{""});
+  EXPECT_FALSE(im.state.runtime.ModelImported);
+  EXPECT_FALSE(QFile::exists(im.state.paths.ScenePagePath));
+  EXPECT_FALSE(QFile::exists(im.dir.path() + "m/a_temp.dae"));
+}
+
+TEST(ImportPipeline, AutoExportPutsThePackageBesideTheModel) {
+  Importer im;
+  im.state.options.AutoExportPackage = true;
+  ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/car.dae", "<COLLADA/>")));
+  EXPECT_EQ(TempDir::read(im.dir.path() + "m/car.o3dtgz"), "package");
+}
+
+TEST(ImportPipeline, ConverterFailureIsOneRedEntryWithAllItsOutput) {
+  Importer im(kFailingConverter);
+  im.dir.write("ws/o3d/assets/old.o3dtgz", "previous");
+  im.state.runtime.PackageFileName = "old.o3dtgz";
+  EXPECT_FALSE(DispatchImport(im.host, im.dir.write("m/a.dae", "<COLLADA/>")));
+  const StatusLine& last = im.status.lines.back();
+  EXPECT_EQ(last.text, "Error: first line\nsecond line");
+  EXPECT_TRUE(last.bold);
+  EXPECT_EQ(last.colour, kRed);
+  EXPECT_FALSE(im.status.LineTexts().contains("Data Succesfully Converted"));
+  EXPECT_FALSE(QFile::exists(im.dir.path() + "m/a_temp.dae"));
+  EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz")));  // the previous package is gone
+  EXPECT_FALSE(im.state.runtime.ModelImported);
+}
+
+TEST(ImportPipeline, RefusalsAndTypesWithoutImport) {
+  Importer im;
+  const QString binary = QString(ZORB3D_CORPUS_DIR) + "/models/stl/Spider_binary.stl";
+  EXPECT_FALSE(DispatchImport(im.host, binary));
+  EXPECT_EQ(im.status.messages, QStringList{"Only ASCII Type STL Files Currently Supported"});
+  EXPECT_TRUE(im.status.lines.empty());
+
+  EXPECT_FALSE(DispatchImport(im.host, im.dir.write("m/notes.txt", "text")));
+  EXPECT_EQ(im.status.messages.size(), 1);
+
+  const QString gsd = im.dir.write("m/model.gsd", "x");
+  EXPECT_FALSE(DispatchImport(im.host, gsd));
+  EXPECT_EQ(im.status.messages.last(), "GSD Import Not yet Implemented");
+  EXPECT_EQ(im.status.LineTexts(), QStringList({"Importing Data " + gsd, "Inspecting Data... "}));
+  EXPECT_FALSE(DispatchImport(im.host, im.dir.write("m/model.gxs", "x")));
+  EXPECT_EQ(im.status.messages.last(), "GSX Import Not yet Implemented");
+  EXPECT_EQ(im.status.progress.back(), (ProgressCall{0, 100, kProgressNormal}));
+}
+
+TEST(ImportPipeline, EmptyPlyReachesThePlyReader) {
+  Importer im;
+  const QString empty = im.dir.write("m/empty.ply", "");
+  EXPECT_FALSE(DispatchImport(im.host, empty));
+  EXPECT_TRUE(im.status.messages.isEmpty());  // passed the text test
+  EXPECT_EQ(im.status.LineTexts().mid(0, 2), QStringList({"Importing Data " + empty, "Inspecting Data... "}));
+  EXPECT_TRUE(im.state.runner.ConverterCommand.isEmpty());
+}
+
+TEST(ImportPipeline, HostileModelPathRunsNothingElse) {
+  Importer im;
+  const QString model = im.dir.write("m/a\"; touch HACKED; \" $(touch HACKED) `touch HACKED`.stl", kFacet);
+  ASSERT_TRUE(DispatchImport(im.host, model));
+  EXPECT_EQ(TempDir::read(im.Asset("a\"; touch HACKED; \" $(touch HACKED) `touch HACKED`.o3dtgz")), "package");
+  for (const QString& folder : {im.dir.path(), im.dir.path() + "m/", QString("/"), QDir::currentPath() + "/"})
+    EXPECT_FALSE(QFile::exists(folder + "HACKED")) << folder.toStdString();
+}
