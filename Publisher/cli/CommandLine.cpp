@@ -5,6 +5,7 @@
 
 #include "ConsoleStatusChannels.h"
 #include "Errors.h"
+#include "ImportCommand.h"
 #include "TranslateCommand.h"
 
 namespace zorb3d::cli {
@@ -17,8 +18,9 @@ struct Subcommand {
   int (*run)(const QStringList& arguments);
 };
 
-constexpr std::array<Subcommand, 1> kSubcommands{{
+constexpr std::array<Subcommand, 2> kSubcommands{{
     {"translate", kTranslateUsage, RunTranslate},
+    {"import", kImportUsage, RunImport},
 }};
 
 void PrintUsage() {

@@ -6,6 +6,7 @@
 #include "ConsoleStatusChannels.h"
 #include "ConverterOptions.h"
 #include "Errors.h"
+#include "ModelOptions.h"
 #include "Translators.h"
 
 namespace zorb3d::cli {
@@ -26,35 +27,6 @@ constexpr std::array<ModelType, 3> kModelTypes{{
     {"ply", TranslatePly, "Only ASCII Type PLY Files Currently Supported"},
 }};
 
-int ColourComponent(const QString& text) {
-  bool ok = false;
-  const int value = text.trimmed().toInt(&ok);
-  if (!ok || value < 0 || value > 255)
-    throw Error(QStringLiteral("--color takes three whole numbers from 0 to 255, as in 0,220,0"));
-  return value;
-}
-
-// The options as at start-up, changed by the command line.
-ConverterOptions OptionsFrom(const Arguments& arguments) {
-  ConverterOptions options;
-  ResetConverterOptions(options);
-  const Rgb start = kModelColours[0].rgb;
-  options.ModelColorRed = start.red;
-  options.ModelColorGreen = start.green;
-  options.ModelColorBlue = start.blue;
-  options.ReverseTriangles = arguments.Has(QStringLiteral("--reverse-triangles"));
-  options.NormalizeData = !arguments.Has(QStringLiteral("--no-normalize"));
-  if (const auto colour = arguments.Value(QStringLiteral("--color"))) {
-    const QStringList parts = colour->split(u',');
-    if (parts.size() != 3)
-      throw Error(QStringLiteral("--color takes three whole numbers from 0 to 255, as in 0,220,0"));
-    options.ModelColorRed = ColourComponent(parts[0]);
-    options.ModelColorGreen = ColourComponent(parts[1]);
-    options.ModelColorBlue = ColourComponent(parts[2]);
-  }
-  return options;
-}
-
 const ModelType& TypeOf(const QString& model) {
   const QString extension = QFileInfo(model).suffix();
   for (const ModelType& type : kModelTypes)
@@ -68,7 +40,7 @@ int Translate(const QStringList& argumentList) {
   if (arguments.Positional().size() != 1)
     throw Error(QStringLiteral("usage: zorb3d-cli ") + QLatin1String(kTranslateUsage));
   const QString model = arguments.Positional().front();
-  const ConverterOptions options = OptionsFrom(arguments);
+  const ConverterOptions options = ModelOptionsFrom(arguments);
   const ModelType& type = TypeOf(model);
   if (!QFileInfo(model).isFile()) throw Error(QStringLiteral("%1 does not exist").arg(model));
   if (type.binaryRefusal && !IsAsciiFile(model)) throw Error(QLatin1String(type.binaryRefusal));

@@ -1,0 +1,97 @@
+#include "ImportCommand.h"
+
+#include "CommandLine.h"
+#include "ConsoleStatusChannels.h"
+#include "ConverterOptions.h"
+#include "Errors.h"
+#include "ImportPipeline.h"
+#include "ModelOptions.h"
+#include "Platform.h"
+#include "WorkbenchPorts.h"
+#include "Workspace.h"
+#include "gwsResourceManagerZ3D.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace zorb3d::cli {
+namespace {
+
+// Without windows there is nothing to show; the page is still written to its file.
+class NoViewer : public ViewerPort {
+ public:
+  void Navigate(const QString&) override {}
+  void Stop() override {}
+  void SelectPage(WorkbenchPage) override {}
+  void SetSourcePageVisible(bool) override {}
+  void SetSourceCaption(const QString&) override {}
+};
+
+class LinesEditor : public EditorPort {
+ public:
+  QStringList Lines() const override { return lines_; }
+  void SetLines(const QStringList& lines) override { lines_ = lines; }
+  void ClearUndoHistory() override {}
+
+ private:
+  QStringList lines_;
+};
+
+// The workspace and tool paths as the publisher chooses them; --workspace replaces the workspace.
+WorkspacePaths Paths(const Arguments& arguments) {
+  WorkspacePaths paths;
+  ChooseWorkspace(paths, DocumentsFolder(), ProgramFolder());
+  SetToolPaths(paths, SystemFolder());
+  if (const auto workspace = arguments.Value(QStringLiteral("--workspace"))) {
+    paths.AppDir = QDir(*workspace).absolutePath() + u'/';
+    paths.ScenePagePath = paths.AppDir + QStringLiteral("o3d/temp.html");
+  }
+  return paths;
+}
+
+int Import(const QStringList& argumentList) {
+  const Arguments arguments(
+      argumentList,
+      {QStringLiteral("--no-base-scene"), QStringLiteral("--auto-export"), QStringLiteral("--reverse-triangles"),
+       QStringLiteral("--no-normalize")},
+      {QStringLiteral("--workspace"), QStringLiteral("--color"), QStringLiteral("--switches")});
+  if (arguments.Positional().size() != 1)
+    throw Error(QStringLiteral("usage: zorb3d-cli ") + QLatin1String(kImportUsage));
+  const QString model = QFileInfo(arguments.Positional().front()).absoluteFilePath();
+
+  PublisherState state;
+  state.paths = Paths(arguments);
+  state.options = ModelOptionsFrom(arguments);
+  state.options.NoBaseScene = arguments.Has(QStringLiteral("--no-base-scene"));
+  state.options.AutoExportPackage = arguments.Has(QStringLiteral("--auto-export"));
+  const std::optional<QString> switches = arguments.Value(QStringLiteral("--switches"));
+  if (!QDir(state.paths.AppDir + QStringLiteral("o3d/assets")).exists())
+    throw Error(QStringLiteral("%1 is not a workspace: it has no o3d/assets folder").arg(state.paths.AppDir));
+
+  ConsoleStatusChannels status(stdout, stdout);
+  if (!CheckDependencies(state.paths, status)) return kDeclined;
+  NoViewer viewer;
+  LinesEditor editor;
+  ScenePageGenerator pages;
+  ImportHost host{state, status, viewer, editor, pages,
+                  [&] { return switches ? *switches : ConverterSwitchText(state.options); }, {}, {}};
+  if (ModelTypeForPath(model) < 0) {
+    status.ShowMessage(QStringLiteral("%1 is not a model this program imports").arg(QFileInfo(model).fileName()));
+    return kDeclined;
+  }
+  return DispatchImport(host, model) ? kSucceeded : kDeclined;
+}
+
+}  // namespace
+
+int RunImport(const QStringList& arguments) {
+  try {
+    return Import(arguments);
+  } catch (const Error& error) {
+    std::fflush(stdout);
+    ConsoleStatusChannels::WriteLine(stderr, error.text());
+    return kFailed;
+  }
+}
+
+}  // namespace zorb3d::cli
