@@ -137,7 +137,6 @@ ReadDocument readColladaDocument(const std::string& path) {
   document.importer = std::make_unique<Assimp::Importer>();
   Assimp::Importer& importer = *document.importer;
   importer.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
-  importer.SetPropertyInteger(AI_CONFIG_PP_SBP_REMOVE, aiPrimitiveType_POINT | aiPrimitiveType_LINE);
   const unsigned flags = aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_SortByPType;
   document.scene = importer.ReadFileFromMemory(text.data(), text.size(), flags, "dae");
   if (!document.scene) {

@@ -22,7 +22,7 @@ struct ReadDocument {
 };
 
 // Throws ConversionError when the file cannot be read, is not a valid COLLADA document
-// or holds no triangle mesh. Lines and points are dropped.
+// or holds no triangle mesh. Lines and points are left for the caller to skip.
 ReadDocument readColladaDocument(const std::string& path);
 
 // The first <minfilter> and <magfilter> of the document's samplers.
