@@ -75,16 +75,14 @@ o3djs.gltf = o3djs.gltf || {};
     return normals;
   }
 
+  // An image element from a blob URL: its loading keeps the page busy until it is decoded.
   function decodeImage(bytes, mimeType) {
     var blob = new Blob([bytes], {type: mimeType || 'image/png'});
-    if (window.createImageBitmap) {
-      return createImageBitmap(blob).catch(function () { fail('an image does not decode'); });
-    }
-    return new Promise(function (resolve) {
+    return new Promise(function (resolve, reject) {
       var image = new Image();
       var url = URL.createObjectURL(blob);
       image.onload = function () { URL.revokeObjectURL(url); resolve(image); };
-      image.onerror = function () { URL.revokeObjectURL(url); fail('an image does not decode'); };
+      image.onerror = function () { URL.revokeObjectURL(url); reject(new Error('an image does not decode')); };
       image.src = url;
     });
   }
