@@ -29,6 +29,7 @@ o3djs.webgl = o3djs.webgl || {};
       self.showError('The 3D view was lost by the graphics system. Reload the page to show it again.');
     });
     window.addEventListener('resize', function () { self.requestDraw(); });
+    this.requestDraw();  // the background at once, whatever comes of the scene
   }
 
   Client.prototype.showError = function (text) {
