@@ -23,6 +23,7 @@ struct PageCase {
   const char* companion;  // a companion script written by hand instead of the converter's
   Expect expect;
   const char* message;    // part of the shown message (Expect::Message)
+  bool largeGeometry = false;  // the page as the base scene rewrite leaves it: makeClients(initStep2, 'LargeGeometry')
 };
 
 void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
@@ -36,6 +37,7 @@ const PageCase kPages[] = {
      nullptr},
     {"fetched_without_companion", "cube_plain.dae", "-no-binary", "fetch.o3dtgz", true,
      "--allow-file-access-from-files", nullptr, Expect::Green, nullptr},
+    {"large_geometry_page", "cube_plain.dae", "", "large.o3dtgz", false, "", nullptr, Expect::Green, nullptr, true},
     {"missing_package", nullptr, "", "missing.o3dtgz", false, "", nullptr, Expect::Message, "was not found"},
     {"companion_missing_no_fetch", "cube_plain.dae", "", "nojs.o3dtgz", true, "", nullptr, Expect::Message,
      "was not found"},
@@ -66,6 +68,14 @@ TEST_P(ChromiumScene, ShowsTheModelOrAMessage) {
     out.write(c.companion);
   }
   const QString page = workspace.page(QString::fromUtf8(c.name), package);
+  if (c.largeGeometry) {
+    QByteArray text = zorb3d::testing::TempDir::read(page);
+    ASSERT_EQ(text.count("makeClients(initStep2)"), 1);
+    text.replace("makeClients(initStep2)", "makeClients(initStep2, 'LargeGeometry')");
+    QFile out(page);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(text);
+  }
   const QStringList flags = QString::fromUtf8(c.flags).split(u' ', Qt::SkipEmptyParts);
 
   const ChromiumRun run = runChromium(page, workspace.profileFolder(), flags);
