@@ -1,0 +1,35 @@
+#pragma once
+// Reads a COLLADA document with assimp into triangle meshes.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <assimp/Importer.hpp>
+#include <assimp/scene.h>
+
+namespace o3dconverter {
+
+// The texture filters a document names (GL enum values), if it names them.
+struct SamplerFilters {
+  std::optional<int> minFilter;
+  std::optional<int> magFilter;
+};
+
+struct ReadDocument {
+  std::unique_ptr<Assimp::Importer> importer;  // owns the scene
+  const aiScene* scene = nullptr;
+  SamplerFilters filters;
+};
+
+// Throws ConversionError when the file cannot be read, is not a valid COLLADA document
+// or holds no triangle mesh. Lines and points are left for the caller to skip.
+ReadDocument readColladaDocument(const std::string& path);
+
+// The first <minfilter> and <magfilter> of the document's samplers.
+SamplerFilters documentSamplerFilters(const std::string& text);
+
+// UTF-16 text (with or without a byte order mark) becomes UTF-8 with its encoding declaration
+// changed to match; any other text is returned unchanged.
+std::string toUtf8Document(std::string bytes);
+
+}  // namespace o3dconverter

@@ -1,0 +1,127 @@
+// Bad input and bad output give one line on standard error, a nonzero exit code and no files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+#include "ConverterRun.h"
+#include "TempDir.h"
+
+using namespace converter_testing;
+using zorb3d::testing::TempDir;
+
+namespace {
+
+constexpr char kLinesOnly[] = R"(<?xml version="1.0"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+<library_geometries><geometry id="g"><mesh>
+<source id="p"><float_array id="pa" count="6">0 0 0 1 1 1</float_array>
+<technique_common><accessor source="#pa" count="2" stride="3">
+<param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/></accessor></technique_common></source>
+<vertices id="v"><input semantic="POSITION" source="#p"/></vertices>
+<lines count="1"><input semantic="VERTEX" source="#v" offset="0"/><p>0 1</p></lines>
+</mesh></geometry></library_geometries>
+<library_visual_scenes><visual_scene id="s"><node id="n"><instance_geometry url="#g"/></node></visual_scene></library_visual_scenes>
+<scene><instance_visual_scene url="#s"/></scene></COLLADA>
+)";
+
+struct BadInput {
+  const char* name;
+  QByteArray (*content)();  // nullptr: the input file does not exist
+  const char* problem;      // part of the message
+};
+
+void PrintTo(const BadInput& bad, std::ostream* out) { *out << bad.name; }
+
+QByteArray truncatedCube() {
+  const QByteArray whole = TempDir::read(fixture(QStringLiteral("cube_plain.dae")));
+  return whole.left(whole.size() / 2);
+}
+QByteArray randomBytes() {
+  QByteArray bytes(4096, '\0');
+  QRandomGenerator generator(42);
+  for (char& byte : bytes) byte = static_cast<char>(generator.bounded(256));
+  return bytes;
+}
+
+const BadInput kBadInputs[] = {
+    {"missing", nullptr, "cannot open"},
+    {"empty", [] { return QByteArray(); }, "empty"},
+    {"random_bytes", randomBytes, "not a valid COLLADA document"},
+    {"truncated", truncatedCube, "not a valid COLLADA document"},
+    {"other_xml", [] { return QByteArray("<?xml version=\"1.0\"?><html><body/></html>"); }, "not a valid COLLADA"},
+    {"lines_only", [] { return QByteArray(kLinesOnly); }, "no triangle geometry"},
+    {"cameras_only", [] { return TempDir::read(QStringLiteral(ZORB3D_CORPUS_DIR "/models/dae/cameras.dae")); },
+     "no triangle geometry"},
+};
+
+// No file besides the input is left in the folder.
+QStringList leftovers(const TempDir& dir) {
+  QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot);
+  names.removeAll(QStringLiteral("input.dae"));
+  return names;
+}
+
+class RefusesBadInput : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(RefusesBadInput, WithOneLineAndNoOutput) {
+  const BadInput& bad = GetParam();
+  TempDir dir;
+  const QString input = dir.file(QStringLiteral("input.dae"));
+  if (bad.content) dir.write(QStringLiteral("input.dae"), bad.content());
+  const RunResult run = runConverter({QStringLiteral("-pretty-print"), input, dir.file(QStringLiteral("out.o3dtgz"))});
+  EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
+  const QString message = run.standardError.trimmed();
+  EXPECT_FALSE(message.contains(u'\n')) << message.toStdString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("o3dConverter: ") + input + QStringLiteral(": "))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QString::fromUtf8(bad.problem))) << message.toStdString();
+  EXPECT_TRUE(leftovers(dir).isEmpty()) << leftovers(dir).join(u' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, RefusesBadInput, ::testing::ValuesIn(kBadInputs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConverterOutput, UnwritableOutputFailsWithoutLeftovers) {
+  TempDir dir;
+  QDir().mkpath(dir.file(QStringLiteral("a folder")));
+  const QString cases[] = {dir.file(QStringLiteral("missing/out.o3dtgz")), dir.file(QStringLiteral("a folder"))};
+  for (const QString& output : cases) {
+    const RunResult run = runConverter({fixture(QStringLiteral("cube_plain.dae")), output});
+    EXPECT_EQ(run.exitCode, 1) << output.toStdString();
+    EXPECT_TRUE(run.standardError.contains(output)) << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError.trimmed().count(u'\n'), 0);
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("a folder")});
+  EXPECT_TRUE(QDir(dir.file(QStringLiteral("a folder"))).isEmpty());
+}
+
+TEST(ConverterOutput, ReplacesAnEarlierPackage) {
+  TempDir dir;
+  const QString out = dir.write(QStringLiteral("out.o3dtgz"), "old");
+  ASSERT_EQ(runConverter({fixture(QStringLiteral("cube_plain.dae")), out}).exitCode, 0);
+  EXPECT_TRUE(unpack(out).count("scene.gltf"));
+}
+
+TEST(ConverterCommandLine, WrongCommandLinesExitWithTwo) {
+  const QString in = fixture(QStringLiteral("cube_plain.dae"));
+  TempDir dir;
+  const QString out = dir.file(QStringLiteral("out.o3dtgz"));
+  const QStringList cases[] = {
+      {},
+      {in},
+      {in, out, out},
+      {QStringLiteral("-fast"), in, out},
+      {QStringLiteral("-up-axis=0,0"), in, out},
+      {QStringLiteral("-up-axis=0,0,0"), in, out},
+      {QStringLiteral("-up-axis=a,b,c"), in, out},
+  };
+  for (const QStringList& arguments : cases) {
+    const RunResult run = runConverter(arguments);
+    EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
+    EXPECT_TRUE(run.standardError.startsWith(u"o3dConverter: ")) << run.standardError.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(out));
+}
+
+}  // namespace

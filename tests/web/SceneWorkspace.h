@@ -1,0 +1,26 @@
+#pragma once
+// A workspace's o3d/ folder for page tests: the runtime, the shaders, converted packages and
+// scene pages made from the default template.
+#include <QString>
+#include <QStringList>
+
+#include "TempDir.h"
+
+namespace web_testing {
+
+class SceneWorkspace {
+ public:
+  SceneWorkspace();
+  // Converts a converter fixture into assets/<package>; false when the converter fails.
+  bool convert(const QString& fixtureName, const QString& package, const QStringList& switches = {});
+  // Writes <name>.html from the default template pointing at assets/<package>; returns its path.
+  QString page(const QString& name, const QString& package);
+  QString path(const QString& relative) const { return root_ + relative; }
+  QString profileFolder() const { return dir_.file(QStringLiteral("profile")); }
+
+ private:
+  zorb3d::testing::TempDir dir_;
+  QString root_;  // the o3d/ folder, ending with '/'
+};
+
+}  // namespace web_testing

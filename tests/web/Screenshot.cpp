@@ -1,0 +1,69 @@
+#include "Screenshot.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace web_testing {
+
+double Screenshot::centreShare(const std::function<bool(const Rgb&)>& predicate) const {
+  const int side = std::max(1, height / 4);
+  const int left = (width - side) / 2, top = (height - side) / 2;
+  int hits = 0;
+  for (int y = top; y < top + side; ++y) {
+    for (int x = left; x < left + side; ++x) hits += predicate(pixels[std::size_t(y) * width + x]) ? 1 : 0;
+  }
+  return double(hits) / (double(side) * side);
+}
+
+Screenshot readPng(const QString& path) {
+  Screenshot shot;
+  int channels = 0;
+  stbi_uc* data = stbi_load(QFile::encodeName(path).constData(), &shot.width, &shot.height, &channels, 3);
+  if (!data) return {};
+  shot.pixels.resize(std::size_t(shot.width) * shot.height);
+  for (std::size_t i = 0; i < shot.pixels.size(); ++i) shot.pixels[i] = {data[i * 3], data[i * 3 + 1], data[i * 3 + 2]};
+  stbi_image_free(data);
+  return shot;
+}
+
+ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags) {
+  ChromiumRun run;
+  run.screenshotPath = pagePath + QStringLiteral(".png");
+  QStringList arguments = {QStringLiteral(SHOOT_PAGE_SCRIPT), QStringLiteral("file://") + pagePath, run.screenshotPath,
+                           profileFolder};
+  arguments << extraFlags;
+  QProcess node;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("CHROMIUM_EXECUTABLE"), QStringLiteral(CHROMIUM_EXECUTABLE));
+  environment.insert(QStringLiteral("CHROMEDRIVER_EXECUTABLE"), QStringLiteral(CHROMEDRIVER_EXECUTABLE));
+  node.setProcessEnvironment(environment);
+  node.start(QStringLiteral(NODE_EXECUTABLE), arguments);
+  run.finished = node.waitForFinished(90000);
+  if (!run.finished) {
+    node.kill();
+    node.waitForFinished();
+  }
+  run.errors = QString::fromUtf8(node.readAllStandardError());
+  const QJsonObject result = QJsonDocument::fromJson(node.readAllStandardOutput()).object();
+  run.status = result[QStringLiteral("status")].toString();
+  run.message = result[QStringLiteral("message")].toString();
+  run.dom = result[QStringLiteral("dom")].toString();
+  return run;
+}
+
+bool isGreen(const Rgb& p) { return p.g > 90 && p.g > p.r + 50 && p.g > p.b + 50; }
+bool isRed(const Rgb& p) { return p.r > 90 && p.r > p.g + 50 && p.r > p.b + 50; }
+bool isBlue(const Rgb& p) { return p.b > 90 && p.b > p.r + 50 && p.b > p.g + 30; }
+
+}  // namespace web_testing

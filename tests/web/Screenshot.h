@@ -1,0 +1,42 @@
+#pragma once
+// Screenshots of scene pages and what their centre shows.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace web_testing {
+
+struct Rgb {
+  int r, g, b;
+};
+
+struct Screenshot {
+  int width = 0;
+  int height = 0;
+  std::vector<Rgb> pixels;
+
+  bool loaded() const { return width > 0 && height > 0; }
+  // The share (0..1) of the pixels in the centre square (side = a quarter of the height) for which
+  // the predicate holds.
+  double centreShare(const std::function<bool(const Rgb&)>& predicate) const;
+};
+
+Screenshot readPng(const QString& path);
+
+// A page opened from disk in headless Chromium, once the runtime said "ready" or "error" (or 30 s
+// passed): its screenshot, the runtime's status and message, and the page's DOM.
+struct ChromiumRun {
+  bool finished = false;
+  QString screenshotPath;
+  QString status;
+  QString message;
+  QString dom;
+  QString errors;
+};
+ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags = {});
+
+bool isGreen(const Rgb& p);
+bool isRed(const Rgb& p);
+bool isBlue(const Rgb& p);
+
+}  // namespace web_testing

@@ -1,0 +1,89 @@
+// Opens a scene page in headless Chromium through chromedriver (loopback only), waits until the
+// scene runtime reports "ready" or "error" (at most 30 s), saves a screenshot and prints
+// {"status": ..., "message": ...} as one JSON line.
+// usage: node shoot-page.js <page url> <png path> <profile folder> [chromium flag ...]
+'use strict';
+const {spawn} = require('child_process');
+const fs = require('fs');
+const net = require('net');
+
+const [pageUrl, pngPath, profile, ...extraFlags] = process.argv.slice(2);
+const chromium = process.env.CHROMIUM_EXECUTABLE || '/usr/bin/chromium';
+const chromedriver = process.env.CHROMEDRIVER_EXECUTABLE || '/usr/bin/chromedriver';
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.unref();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const {port} = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function call(base, method, path, body) {
+  const response = await fetch(base + path, {
+    method,
+    headers: {'Content-Type': 'application/json'},
+    body: body === undefined ? undefined : JSON.stringify(body),
+    signal: AbortSignal.timeout(30000),
+  });
+  const json = await response.json();
+  if (!response.ok) throw new Error(`${method} ${path}: ${JSON.stringify(json.value)}`);
+  return json.value;
+}
+
+async function main() {
+  const port = await freePort();
+  const driver = spawn(chromedriver, [`--port=${port}`, '--allowed-ips=127.0.0.1'], {stdio: 'ignore'});
+  const base = `http://127.0.0.1:${port}`;
+  let session = null;
+  try {
+    for (let i = 0; ; i++) {
+      try {
+        await call(base, 'GET', '/status');
+        break;
+      } catch (e) {
+        if (i > 100) throw new Error('chromedriver did not start');
+        await sleep(100);
+      }
+    }
+    const args = ['--headless', '--no-sandbox', '--enable-unsafe-swiftshader', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync',
+      `--user-data-dir=${profile}`, '--window-size=640,480', ...extraFlags];
+    const created = await call(base, 'POST', '/session', {
+      capabilities: {alwaysMatch: {browserName: 'chrome', 'goog:chromeOptions': {binary: chromium, args}}},
+    });
+    session = created.sessionId;
+    await call(base, 'POST', `/session/${session}/url`, {url: pageUrl});
+    const read = () => call(base, 'POST', `/session/${session}/execute/sync`, {
+      script: 'var r = document.documentElement; return [r.getAttribute("data-o3d-status") || "", ' +
+        'r.getAttribute("data-o3d-message") || "", document.documentElement.outerHTML];',
+      args: [],
+    });
+    let state = await read();
+    for (let waited = 0; state[0] !== 'ready' && state[0] !== 'error' && waited < 30000; waited += 100) {
+      await sleep(100);
+      state = await read();
+    }
+    await sleep(200);  // one more frame on screen
+    const png = await call(base, 'GET', `/session/${session}/screenshot`);
+    fs.writeFileSync(pngPath, Buffer.from(png, 'base64'));
+    const viewport = await call(base, 'POST', `/session/${session}/execute/sync`, {
+      script: 'return [window.innerWidth, window.innerHeight];', args: [],
+    });
+    console.log(JSON.stringify({status: state[0], message: state[1], dom: state[2], viewport}));
+  } finally {
+    if (session) await call(base, 'DELETE', `/session/${session}`).catch(() => {});
+    driver.kill();
+  }
+}
+
+main().catch((error) => {
+  console.error(String(error));
+  process.exit(2);
+});
