@@ -30,9 +30,9 @@ bool RunCommand(RunnerState& runner, const Command& command) {
   }
 
   QEventLoop loop;
+  const bool merged = process.processChannelMode() == QProcess::MergedChannels;
   auto collect = [&] {
-    runner.RunnerOutput += process.readAllStandardOutput();
-    runner.RunnerOutput += process.readAllStandardError();
+    runner.RunnerOutput += merged ? process.readAllStandardOutput() : process.readAllStandardError();
   };
   QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, collect);
   QObject::connect(&process, &QProcess::readyReadStandardError, &loop, collect);
