@@ -4,6 +4,7 @@
 #include "ConverterCommand.h"
 #include "Errors.h"
 #include "LocalText.h"
+#include "PackageFiles.h"
 #include "Platform.h"
 #include "StatusChannels.h"
 #include "Translators.h"
@@ -128,7 +129,7 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
 
     const QString previous = assets + s.runtime.PackageFileName;
     const bool reimportingIt = QFileInfo(previous).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
-    if (!s.runtime.PackageFileName.isEmpty() && QFileInfo(previous).isFile() && !reimportingIt) QFile::remove(previous);
+    if (!s.runtime.PackageFileName.isEmpty() && !reimportingIt) RemovePackage(previous);
 
     s.runtime.ModelPath = path;
     s.runtime.ModelFileName = FileName(path);

@@ -3,6 +3,7 @@
 #include "ConverterOptions.h"
 #include "Errors.h"
 #include "GuiStatusChannels.h"
+#include "PackageFiles.h"
 #include "Pictures.h"
 #include "Platform.h"
 #include "SettingsFile.h"
@@ -260,8 +261,8 @@ void TgwsMainForm::CleanSession() {
   if (paths.AppDir.isEmpty()) return;
   const QString assets = paths.AppDir + QStringLiteral("o3d/assets/");
   RemoveIfExists(rt.SceneWorkPath);
-  if (!rt.ModelFileName.isEmpty()) RemoveIfExists(assets + rt.ModelFileName);
-  if (!rt.PackageFileName.isEmpty()) RemoveIfExists(assets + rt.PackageFileName);
+  if (!rt.ModelFileName.isEmpty()) RemovePackage(assets + rt.ModelFileName);
+  if (!rt.PackageFileName.isEmpty()) RemovePackage(assets + rt.PackageFileName);
   RemoveIfExists(StartPagePath(paths));
   RemoveIfExists(assets + QStringLiteral("zorbtex.jpg"));
   if (rt.ImportedAny)

@@ -134,6 +134,7 @@ TEST(ImportPipeline, AutoExportPutsThePackageBesideTheModel) {
 TEST(ImportPipeline, ConverterFailureIsOneRedEntryWithAllItsOutput) {
   Importer im(kFailingConverter);
   im.dir.write("ws/o3d/assets/old.o3dtgz", "previous");
+  im.dir.write("ws/o3d/assets/old.o3dtgz.js", "previous companion");
   im.state.runtime.PackageFileName = "old.o3dtgz";
   EXPECT_FALSE(DispatchImport(im.host, im.dir.write("m/a.dae", "<COLLADA/>")));
   const StatusLine& last = im.status.lines.back();
@@ -143,6 +144,7 @@ TEST(ImportPipeline, ConverterFailureIsOneRedEntryWithAllItsOutput) {
   EXPECT_FALSE(im.status.LineTexts().contains("Data Succesfully Converted"));
   EXPECT_FALSE(QFile::exists(im.dir.path() + "m/a_temp.dae"));
   EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz")));  // the previous package is gone
+  EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz.js")));
   EXPECT_FALSE(im.state.runtime.ModelImported);
 }
 
