@@ -1,0 +1,73 @@
+#include "TempDir.h"
+
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using zorb3d::testing::TempDir;
+
+namespace {
+
+struct CliRun {
+  int exitCode = -1;
+  QStringList out;
+  QString err;
+};
+
+// Runs the staged zorb3d-cli with a home of its own (so the local layout and its converter count).
+CliRun Cli(const TempDir& home, const QStringList& arguments) {
+  QProcess process;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home.path());
+  env.remove("XDG_DOCUMENTS_DIR");
+  process.setProcessEnvironment(env);
+  process.start(QString(ZORB3D_STAGE_DIR) + "/zorb3d-cli", arguments);
+  process.waitForFinished(120000);
+  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// A fresh workspace copied from the staged one.
+QString MakeWorkspace(const TempDir& dir) {
+  const QString ws = dir.path() + "ws/";
+  for (const char* folder : {"o3d/assets", "o3d/shaders", "o3d/o3djs", "data", "settings"}) QDir().mkpath(ws + folder);
+  QFile::copy(QString(ZORB3D_STAGE_DIR) + "/ZORB3D/data/o3dbl", ws + "data/o3dbl");
+  return ws;
+}
+
+}  // namespace
+
+TEST(CliImport, AsciiStlBecomesPackageAndPage) {
+  TempDir dir;
+  const QString ws = MakeWorkspace(dir);
+  const QString model = dir.path() + "Spider_ascii.stl";
+  ASSERT_TRUE(QFile::copy(QString(ZORB3D_CORPUS_DIR) + "/models/stl/Spider_ascii.stl", model));
+  const CliRun run = Cli(dir, {"import", model, "--workspace", ws});
+  ASSERT_EQ(run.exitCode, 0) << run.out.join('\n').toStdString() << run.err.toStdString();
+  EXPECT_EQ(run.out.first(), "Importing Data " + model);
+  EXPECT_TRUE(run.out.contains("Packaging Data. Please Stand By... "));
+  EXPECT_EQ(run.out.last(), "Data Succesfully Converted");
+  EXPECT_TRUE(TempDir::read(ws + "o3d/assets/Spider_ascii.o3dtgz").startsWith("\x1f\x8b"));  // gzip
+  EXPECT_TRUE(TempDir::read(ws + "o3d/temp.html").contains("'assets/Spider_ascii.o3dtgz'"));
+  EXPECT_FALSE(QFile::exists(dir.path() + "Spider_ascii_temp.dae"));
+}
+
+TEST(CliImport, RefusalsAndOptions) {
+  TempDir dir;
+  const QString ws = MakeWorkspace(dir);
+  const CliRun binary = Cli(dir, {"import", QString(ZORB3D_CORPUS_DIR) + "/models/stl/Spider_binary.stl", "--workspace", ws});
+  EXPECT_EQ(binary.exitCode, 1);
+  EXPECT_EQ(binary.out, QStringList{"Only ASCII Type STL Files Currently Supported"});
+
+  const QString dae = dir.path() + "cube.dae";
+  ASSERT_TRUE(QFile::copy(QString(ZORB3D_CORPUS_DIR) + "/models/dae/cube_triangulate.dae", dae));
+  const CliRun noPage = Cli(dir, {"import", dae, "--workspace", ws, "--no-base-scene", "--auto-export"});
+  EXPECT_EQ(noPage.exitCode, 0) << noPage.out.join('\n').toStdString();
+  EXPECT_FALSE(QFile::exists(ws + "o3d/temp.html"));
+  EXPECT_TRUE(QFile::exists(dir.path() + "cube.o3dtgz"));
+
+  const CliRun badConverter = Cli(dir, {"import", dae, "--workspace", ws, "--switches", "-no-such-switch "});
+  EXPECT_EQ(badConverter.exitCode, 1);
+  EXPECT_NE(badConverter.out.last(), "Data Succesfully Converted");
+
+  EXPECT_EQ(Cli(dir, {"import", dae, "--workspace", dir.path() + "nowhere"}).exitCode, 2);
+}
