@@ -65,6 +65,7 @@ TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), spl
   BuildWindow();
   status_ = std::make_unique<GuiStatusChannels>(StatusWidgets{
       mainTab_->Status(), statusLabel_, workbench_->Progress(), workbench_->PageControl(), this});
+  workbench_->Bind(state_, *status_);
   documents_ = new TdfDocumentsForm(this);
   ConnectButtons();
 }

@@ -1,77 +1,332 @@
 #include "gwsViewPanelFrameZ3D.h"
 
+#include "SceneToolbar.h"
+#include "StatusChannels.h"
+#include "TextFiles.h"
+#include "ViewerPage.h"
+#include "ViewerWindowCommands.h"
+
 #include <Qsci/qsciscintilla.h>
 
 #include <QComboBox>
+#include <QCursor>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
 namespace zorb3d {
+namespace {
+
+const QColor kErrorSelection{255, 0, 0};
+
+// The address text of a URL as the history keeps it; the empty page has none.
+QString AddressText(const QUrl& url) {
+  return url.isEmpty() || url == QUrl(QStringLiteral("about:blank")) ? QString() : url.toString();
+}
+
+QUrl AddressUrl(const QString& pathOrAddress) {
+  if (pathOrAddress.isEmpty()) return QUrl(QStringLiteral("about:blank"));
+  if (QFileInfo(pathOrAddress).isAbsolute()) return QUrl::fromLocalFile(pathOrAddress);
+  return QUrl::fromUserInput(pathOrAddress);
+}
+
+bool IsSwallowedShortcut(const QKeyEvent* key) {
+  if (!key->modifiers().testFlag(Qt::ControlModifier)) return false;
+  return key->key() == Qt::Key_A || key->key() == Qt::Key_N || key->key() == Qt::Key_P;
+}
+
+}  // namespace
 
 TgwsViewPanelFrame::TgwsViewPanelFrame(QWidget* parent)
     : QWidget(parent),
       PageControl1(new QTabWidget(this)),
       TabSheet1(new QWidget),
       TabSheet2(new QWidget),
-      EmbeddedWB1(new QWebEngineView(TabSheet1)),
-      AdvMemo1(new QsciScintilla(TabSheet2)),
-      ComboBox1(new QComboBox(TabSheet1)),
       ProgressBar1(new QProgressBar(this)) {
   setObjectName(QStringLiteral("TgwsViewPanelFrame"));
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
   TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-  EmbeddedWB1->setObjectName(QStringLiteral("EmbeddedWB1"));
-  AdvMemo1->setObjectName(QStringLiteral("AdvMemo1"));
-  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
 
   PageControl1->setDocumentMode(true);
   PageControl1->addTab(TabSheet1, QStringLiteral("Scene"));
   PageControl1->addTab(TabSheet2, QStringLiteral("Source"));
-
-  ComboBox1->setEditable(true);
-  ComboBox1->setVisible(false);
-
-  auto* sceneLayout = new QVBoxLayout(TabSheet1);
-  sceneLayout->setContentsMargins(0, 0, 0, 0);
-  sceneLayout->addWidget(EmbeddedWB1);
-  auto* sourceLayout = new QVBoxLayout(TabSheet2);
-  sourceLayout->setContentsMargins(0, 0, 0, 0);
-  sourceLayout->addWidget(AdvMemo1);
+  BuildScenePage();
+  BuildSourcePage();
+  BuildBrowserMenu();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(PageControl1);
-
-  AdvMemo1->setUtf8(true);
-  AdvMemo1->setMarginType(0, QsciScintilla::NumberMargin);
-  AdvMemo1->setMarginWidth(0, QStringLiteral("00000"));
 
   ProgressBar1->setFixedSize(150, 14);
   ProgressBar1->setTextVisible(false);
   ProgressBar1->setVisible(false);
   ProgressBar1->raise();
+
+  ConnectViewer();
+  SetUpViewer();
 }
 
+void TgwsViewPanelFrame::BuildScenePage() {
+  toolbar_ = new SceneToolbar(TabSheet1);
+  EmbeddedWB1 = new QWebEngineView(TabSheet1);
+  EmbeddedWB1->setObjectName(QStringLiteral("EmbeddedWB1"));
+  page_ = new ViewerPage(EmbeddedWB1);
+  EmbeddedWB1->setPage(page_);
+  EmbeddedWB1->setContextMenuPolicy(Qt::CustomContextMenu);
+  auto* sceneLayout = new QVBoxLayout(TabSheet1);
+  sceneLayout->setContentsMargins(0, 0, 0, 0);
+  sceneLayout->setSpacing(0);
+  sceneLayout->addWidget(toolbar_);
+  sceneLayout->addWidget(EmbeddedWB1);
+}
+
+void TgwsViewPanelFrame::BuildSourcePage() {
+  AdvPageControl1 = new QTabWidget(TabSheet2);
+  AdvPageControl1->setObjectName(QStringLiteral("AdvPageControl1"));
+  AdvPageControl1->setTabPosition(QTabWidget::South);
+  AdvPageControl1->setDocumentMode(true);
+  AdvTabSheet1 = new QWidget;
+  AdvTabSheet1->setObjectName(QStringLiteral("AdvTabSheet1"));
+  AdvPageControl1->addTab(AdvTabSheet1, QString());
+  AdvMemo1 = new QsciScintilla(AdvTabSheet1);
+  AdvMemo1->setObjectName(QStringLiteral("AdvMemo1"));
+  AdvMemo1->setUtf8(true);
+  AdvMemo1->setMarginType(0, QsciScintilla::NumberMargin);
+  AdvMemo1->setMarginWidth(0, QStringLiteral("00000"));
+  auto* memoLayout = new QVBoxLayout(AdvTabSheet1);
+  memoLayout->setContentsMargins(0, 0, 0, 0);
+  memoLayout->addWidget(AdvMemo1);
+  auto* sourceLayout = new QVBoxLayout(TabSheet2);
+  sourceLayout->setContentsMargins(0, 0, 0, 0);
+  sourceLayout->addWidget(AdvPageControl1);
+}
+
+void TgwsViewPanelFrame::BuildBrowserMenu() {
+  BrowserAdvPopupMenu1 = new QMenu(this);
+  BrowserAdvPopupMenu1->setObjectName(QStringLiteral("BrowserAdvPopupMenu1"));
+  QMenu* menu = BrowserAdvPopupMenu1;
+  menu->addAction(QStringLiteral("Back"), this, &TgwsViewPanelFrame::SpeedButton1Click);
+  menu->addAction(QStringLiteral("Forward"), this, &TgwsViewPanelFrame::SpeedButton2Click);
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Home"), this, &TgwsViewPanelFrame::SpeedButton4Click);
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Set Base Scene"), this, &TgwsViewPanelFrame::SpeedButton17Click);
+  menu->addSeparator()->setVisible(false);
+  menu->addAction(QStringLiteral("Capture Scene"), this, &TgwsViewPanelFrame::TakeSnapShot)->setVisible(false);
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Full Screen"), this, &TgwsViewPanelFrame::ToggleFullScreen);
+}
+
+void TgwsViewPanelFrame::ConnectViewer() {
+  connect(toolbar_->SpeedButton1, &QToolButton::clicked, this, &TgwsViewPanelFrame::SpeedButton1Click);
+  connect(toolbar_->SpeedButton2, &QToolButton::clicked, this, &TgwsViewPanelFrame::SpeedButton2Click);
+  connect(toolbar_->SpeedButton3, &QToolButton::clicked, this, &TgwsViewPanelFrame::SpeedButton3Click);
+  connect(toolbar_->SpeedButton4, &QToolButton::clicked, this, &TgwsViewPanelFrame::SpeedButton4Click);
+  connect(toolbar_->SpeedButton17, &QToolButton::clicked, this, &TgwsViewPanelFrame::SpeedButton17Click);
+  connect(toolbar_->SpeedButton5, &QToolButton::clicked, this, &TgwsViewPanelFrame::TakeSnapShot);
+  connect(toolbar_->SpeedButton13, &QToolButton::clicked, this, &TgwsViewPanelFrame::ToggleFullScreen);
+  connect(toolbar_->ComboBox1, &QComboBox::activated, this, &TgwsViewPanelFrame::ComboBox1Select);
+  toolbar_->ComboBox1->lineEdit()->installEventFilter(this);
+
+  connect(page_, &ViewerPage::NavigationRequested, this, [this](const QUrl& url, bool isMainFrame) {
+    EmbeddedWB1BeforeNavigate2(AddressText(url), isMainFrame ? QString() : QStringLiteral("frame"));
+  });
+  connect(EmbeddedWB1, &QWebEngineView::loadStarted, this, &TgwsViewPanelFrame::EmbeddedWB1DownloadBegin);
+  connect(EmbeddedWB1, &QWebEngineView::loadProgress, this,
+          [this](int progress) { EmbeddedWB1ProgressChange(progress, 100); });
+  connect(EmbeddedWB1, &QWebEngineView::loadFinished, this, [this] {
+    EmbeddedWB1DownloadComplete();
+    EmbeddedWB1DocumentComplete();
+  });
+  // Queued: the report may open a message box, which must not run inside the engine's callback.
+  connect(page_, &ViewerPage::ScriptErrorRaised, this, &TgwsViewPanelFrame::EmbeddedWB1ScriptError,
+          Qt::QueuedConnection);
+  connect(EmbeddedWB1, &QWidget::customContextMenuRequested, this, &TgwsViewPanelFrame::EmbeddedWB1ShowContextMenu);
+  EmbeddedWB1->installEventFilter(this);
+}
+
+void TgwsViewPanelFrame::SetUpViewer() {
+  viewer_.history.SetHome(QString::fromLatin1(kHomeAddress));
+  SyncAddressBox();
+  page_->setAudioMuted(true);
+  toolbar_->SetUp();
+  page_->SetSilent(!viewer_.DebuggerOn);
+}
+
+void TgwsViewPanelFrame::Bind(PublisherState& state, StatusChannels& status) {
+  state_ = &state;
+  status_ = &status;
+}
+
+QComboBox* TgwsViewPanelFrame::AddressBox() const { return toolbar_->ComboBox1; }
+
+void TgwsViewPanelFrame::SyncAddressBox() {
+  QComboBox* box = toolbar_->ComboBox1;
+  if (box->count() != viewer_.history.Items().size()) {
+    box->clear();
+    box->addItems(viewer_.history.Items());
+  }
+  box->setEditText(viewer_.history.Current());
+}
+
+// --- ViewerPort -----------------------------------------------------------------------------
+
 void TgwsViewPanelFrame::Navigate(const QString& pathOrAddress) {
-  const QUrl url = QFileInfo(pathOrAddress).isAbsolute() ? QUrl::fromLocalFile(pathOrAddress)
-                                                          : QUrl::fromUserInput(pathOrAddress);
+  const QUrl url = AddressUrl(pathOrAddress);
+  EmbeddedWB1BeforeNavigate2(AddressText(url), QString());
   EmbeddedWB1->setUrl(url);
 }
 
-void TgwsViewPanelFrame::ClearAddressBox() {
-  ComboBox1->clear();
-  ComboBox1->setEditText(QString());
-}
+void TgwsViewPanelFrame::Stop() { SpeedButton3Click(); }
+
+void TgwsViewPanelFrame::SelectPage(Page page) { PageControl1->setCurrentIndex(page); }
 
 void TgwsViewPanelFrame::SetSourcePageVisible(bool visible) { PageControl1->setTabVisible(kSourcePage, visible); }
 
-void TgwsViewPanelFrame::SelectPage(Page page) { PageControl1->setCurrentIndex(page); }
+void TgwsViewPanelFrame::SetSourceCaption(const QString& caption) { AdvPageControl1->setTabText(0, caption); }
+
+// --- EditorPort -----------------------------------------------------------------------------
+
+QStringList TgwsViewPanelFrame::Lines() const { return SplitTextLines(AdvMemo1->text()); }
+
+void TgwsViewPanelFrame::SetLines(const QStringList& lines) {
+  QString text = lines.join(u'\n');
+  if (!lines.isEmpty() && lines.constLast().isEmpty()) text += u'\n';  // keeps a last empty line
+  AdvMemo1->setText(text);
+}
+
+void TgwsViewPanelFrame::ClearUndoHistory() { AdvMemo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }
+
+// --- Address history and toolbar --------------------------------------------------------------
+
+void TgwsViewPanelFrame::ClearAddressBox() {
+  viewer_.history.Clear();
+  SyncAddressBox();
+}
+
+void TgwsViewPanelFrame::Go(const QString& text) {
+  const auto target = GoTarget(text, [](const QString& path) { return QFileInfo(path).isDir(); });
+  if (target) Navigate(*target);
+}
+
+void TgwsViewPanelFrame::EmbeddedWB1BeforeNavigate2(const QString& url, const QString& targetFrameName) {
+  if (viewer_.history.BeforeNavigate(url, targetFrameName)) SyncAddressBox();
+}
+
+void TgwsViewPanelFrame::SpeedButton1Click() {
+  if (const auto address = viewer_.history.Back()) {
+    SyncAddressBox();
+    Navigate(*address);
+  }
+}
+
+void TgwsViewPanelFrame::SpeedButton2Click() {
+  if (const auto address = viewer_.history.Forward()) {
+    SyncAddressBox();
+    Navigate(*address);
+  }
+}
+
+void TgwsViewPanelFrame::SpeedButton3Click() {
+  toolbar_->SetStopBusy(false);
+  EmbeddedWB1->stop();
+}
+
+void TgwsViewPanelFrame::SpeedButton4Click() {
+  const QString home = viewer_.history.Home();
+  SyncAddressBox();
+  Navigate(home);
+}
+
+void TgwsViewPanelFrame::SpeedButton17Click() { emit BaseSceneListRequested(); }
+
+void TgwsViewPanelFrame::ComboBox1Select() { Go(toolbar_->ComboBox1->currentText()); }
+
+void TgwsViewPanelFrame::ComboBox1KeyPress(int key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) Navigate(toolbar_->ComboBox1->currentText());
+}
+
+// --- Viewer events --------------------------------------------------------------------------
+
+void TgwsViewPanelFrame::EmbeddedWB1DownloadBegin() {
+  scriptErrorDuringLoad_ = false;
+  toolbar_->SetStopBusy(true);
+}
+
+void TgwsViewPanelFrame::EmbeddedWB1DownloadComplete() { toolbar_->SetStopBusy(false); }
+
+void TgwsViewPanelFrame::EmbeddedWB1ProgressChange(int progress, int maximum) {
+  if (status_) status_->SetProgress(progress, maximum, kProgressNormal);
+}
+
+void TgwsViewPanelFrame::EmbeddedWB1DocumentComplete() {
+  page_->runJavaScript(QStringLiteral("if (document.body) document.body.style.borderStyle = 'none';"));
+  // A script error reported while the page loaded keeps its Source page in front.
+  if (!scriptErrorDuringLoad_) SelectPage(kScenePage);
+  if (state_) state_->runtime.StructureDirty = true;
+  emit StructureUpdateRequested();
+}
+
+void TgwsViewPanelFrame::EmbeddedWB1ShowContextMenu() { BrowserAdvPopupMenu1->popup(QCursor::pos()); }
+
+void TgwsViewPanelFrame::EmbeddedWB1ScriptError(const QString& errorLine, const QString& errorCharacter,
+                                                const QString& errorCode, const QString& errorMessage,
+                                                const QString& errorUrl) {
+  if (!viewer_.DebuggerOn || !state_ || !status_) return;
+  try {
+    viewer_.ScriptErrorShown = true;
+    scriptErrorDuringLoad_ = true;
+    AdvMemo1->setSelectionBackgroundColor(kErrorSelection);
+    AdvMemo1->setCaretLineVisible(false);
+    ScriptError& error = viewer_.LastScriptError;
+    error = {ErrorUrlToFilePath(errorUrl), errorLine, errorCharacter, errorCode, errorMessage};
+    const bool inScenePage = ErrorInScenePage(error.FilePath, state_->runtime);
+    WriteScriptErrorReport(error, inScenePage, *status_);
+    if (inScenePage) {
+      if (const auto position = ScriptErrorPosition(error.Line, error.Column, int(Lines().size())))
+        SelectEditorLine(*position);
+    }
+    SelectPage(kSourcePage);
+    AdvMemo1->setFocus();
+    state_->runtime.StructureDirty = false;
+  } catch (const std::exception&) {
+    viewer_.ScriptErrorShown = true;
+    status_->ShowMessage(QStringLiteral("Unknown Error"));
+  }
+}
+
+void TgwsViewPanelFrame::SelectEditorLine(const EditorPosition& position) {
+  // The whole line is selected; Scintilla keeps the caret at an end of the selection, so it
+  // rests at the line's end rather than at the error's column.
+  const long start = AdvMemo1->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, position.line);
+  const long end = AdvMemo1->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, position.line);
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+  AdvMemo1->ensureLineVisible(position.line);
+}
+
+// --- Commands -------------------------------------------------------------------------------
+
+void TgwsViewPanelFrame::ToggleDebugger() {
+  viewer_.DebuggerOn = !viewer_.DebuggerOn;
+  page_->SetSilent(!viewer_.DebuggerOn);
+  emit DebuggerChanged(viewer_.DebuggerOn);
+}
+
+void TgwsViewPanelFrame::TakeSnapShot() { zorb3d::TakeSnapShot(EmbeddedWB1, window(), status_); }
+
+void TgwsViewPanelFrame::ToggleFullScreen() { toolbar_->ShowFullScreenMode(zorb3d::ToggleFullScreen(window())); }
+
+// --- Layout and keys ------------------------------------------------------------------------
 
 void TgwsViewPanelFrame::PlaceProgressBar() {
   const int barTop = qMax(0, (PageControl1->tabBar()->height() - ProgressBar1->height()) / 2);
@@ -81,6 +336,21 @@ void TgwsViewPanelFrame::PlaceProgressBar() {
 void TgwsViewPanelFrame::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   PlaceProgressBar();
+}
+
+bool TgwsViewPanelFrame::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ChildAdded && watched == EmbeddedWB1) {
+    // The engine draws into child widgets that take the keys; they get the filter too.
+    if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) child->installEventFilter(this);
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == toolbar_->ComboBox1->lineEdit()) {
+      ComboBox1KeyPress(key->key());
+    } else if (IsSwallowedShortcut(key)) {
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace zorb3d

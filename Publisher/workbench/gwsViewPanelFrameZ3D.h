@@ -1,8 +1,14 @@
 #pragma once
-// The workbench: the "Scene" page with the viewer and the "Source" page with the page editor.
+// The workbench: the "Scene" page with the viewer and its toolbar, and the "Source" page with
+// the page editor. It is the viewer and the editor the core reaches through its ports.
+#include "ViewerState.h"
+#include "WorkbenchPorts.h"
+
 #include <QWidget>
 
+class QAction;
 class QComboBox;
+class QMenu;
 class QProgressBar;
 class QTabWidget;
 class QWebEngineView;
@@ -10,38 +16,108 @@ class QsciScintilla;
 
 namespace zorb3d {
 
-class TgwsViewPanelFrame : public QWidget {
+class SceneToolbar;
+class StatusChannels;
+class ViewerPage;
+
+class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort {
   Q_OBJECT
  public:
-  enum Page { kScenePage = 0, kSourcePage = 1 };
+  using Page = WorkbenchPage;
+  static constexpr Page kScenePage = zorb3d::kScenePage;
+  static constexpr Page kSourcePage = zorb3d::kSourcePage;
 
   explicit TgwsViewPanelFrame(QWidget* parent = nullptr);
 
+  // The shared run-time state and the status channels; until bound, nothing is reported.
+  void Bind(PublisherState& state, StatusChannels& status);
+
   QTabWidget* PageControl() const { return PageControl1; }
   QWebEngineView* Viewer() const { return EmbeddedWB1; }
+  ViewerPage* ViewerWebPage() const { return page_; }
   QsciScintilla* Editor() const { return AdvMemo1; }
   QProgressBar* Progress() const { return ProgressBar1; }
-  QComboBox* AddressBox() const { return ComboBox1; }
+  QComboBox* AddressBox() const;
+  SceneToolbar* Toolbar() const { return toolbar_; }
+  QMenu* BrowserMenu() const { return BrowserAdvPopupMenu1; }
+  ViewerState& ViewState() { return viewer_; }
 
-  // Shows a local file or an address in the viewer.
-  void Navigate(const QString& pathOrAddress);
+  // ViewerPort
+  void Navigate(const QString& pathOrAddress) override;
+  void Stop() override;
+  void SelectPage(Page page) override;
+  void SetSourcePageVisible(bool visible) override;
+  void SetSourceCaption(const QString& caption) override;
+
+  // EditorPort
+  QStringList Lines() const override;
+  void SetLines(const QStringList& lines) override;
+  void ClearUndoHistory() override;
+
+  // Empties the address box: its list (the history) and its text.
   void ClearAddressBox();
-  void SetSourcePageVisible(bool visible);
-  void SelectPage(Page page);
+  // Navigates to an existing folder or an address; blank text does nothing.
+  void Go(const QString& text);
+
+  void ToggleDebugger();
+  bool DebuggerOn() const { return viewer_.DebuggerOn; }
+  void TakeSnapShot();
+  void ToggleFullScreen();
+
+  // Toolbar and viewer handlers.
+  void SpeedButton1Click();   // Back
+  void SpeedButton2Click();   // Forward
+  void SpeedButton3Click();   // Stop
+  void SpeedButton4Click();   // Home
+  void SpeedButton17Click();  // Base Scene List
+  void ComboBox1Select();
+  void ComboBox1KeyPress(int key);
+  void EmbeddedWB1BeforeNavigate2(const QString& url, const QString& targetFrameName);
+  void EmbeddedWB1DownloadBegin();
+  void EmbeddedWB1DownloadComplete();
+  void EmbeddedWB1ProgressChange(int progress, int maximum);
+  void EmbeddedWB1DocumentComplete();
+  void EmbeddedWB1ScriptError(const QString& errorLine, const QString& errorCharacter, const QString& errorCode,
+                              const QString& errorMessage, const QString& errorUrl);
+  void EmbeddedWB1ShowContextMenu();
+
+ signals:
+  // RequestStructureUpdate: the page was loaded and the structure tree may be rebuilt.
+  void StructureUpdateRequested();
+  // The base scene window is to be shown; its name field takes BaseSceneWindowName first.
+  void BaseSceneListRequested();
+  void DebuggerChanged(bool on);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildScenePage();
+  void BuildSourcePage();
+  void BuildBrowserMenu();
+  void ConnectViewer();
+  void SetUpViewer();
+  void SyncAddressBox();
+  void SelectEditorLine(const EditorPosition& position);
   void PlaceProgressBar();
 
   QTabWidget* PageControl1;
   QWidget* TabSheet1;
   QWidget* TabSheet2;
+  SceneToolbar* toolbar_;
   QWebEngineView* EmbeddedWB1;
+  ViewerPage* page_;
+  QTabWidget* AdvPageControl1;
+  QWidget* AdvTabSheet1;
   QsciScintilla* AdvMemo1;
-  QComboBox* ComboBox1;
   QProgressBar* ProgressBar1;
+  QMenu* BrowserAdvPopupMenu1;
+
+  ViewerState viewer_;
+  PublisherState* state_ = nullptr;
+  StatusChannels* status_ = nullptr;
+  bool scriptErrorDuringLoad_ = false;
 };
 
 }  // namespace zorb3d

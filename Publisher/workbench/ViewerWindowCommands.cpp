@@ -1,0 +1,38 @@
+#include "ViewerWindowCommands.h"
+
+#include "StatusChannels.h"
+
+#include <QFileDialog>
+#include <QImage>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QWidget>
+
+namespace zorb3d {
+
+void TakeSnapShot(QWidget* viewer, QWidget* dialogParent, StatusChannels* status) {
+  const QImage capture = viewer->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  QFileDialog dialog(dialogParent, QStringLiteral("Save Snap Shot Frame"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(QStringLiteral("Snap Shot (*.bmp)"));
+  dialog.setDefaultSuffix(QStringLiteral("bmp"));
+  dialog.selectFile(QStringLiteral("*.bmp"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+  if (capture.save(dialog.selectedFiles().constFirst(), "BMP")) return;
+  const QString failure = QStringLiteral("Unable to Save Snap Shot");
+  if (status)
+    status->ShowError(failure);
+  else
+    QMessageBox::critical(dialogParent, QString(), failure);
+}
+
+bool ToggleFullScreen(QWidget* window) {
+  const bool borderless = window->windowFlags().testFlag(Qt::FramelessWindowHint);
+  window->showNormal();
+  window->setWindowFlag(Qt::FramelessWindowHint, !borderless);
+  window->showMaximized();
+  return !borderless;
+}
+
+}  // namespace zorb3d
