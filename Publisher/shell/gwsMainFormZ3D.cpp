@@ -3,6 +3,7 @@
 #include "ConverterOptions.h"
 #include "Errors.h"
 #include "GuiStatusChannels.h"
+#include "ImportController.h"
 #include "PackageFiles.h"
 #include "Pictures.h"
 #include "Platform.h"
@@ -67,6 +68,7 @@ TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), spl
       mainTab_->Status(), statusLabel_, workbench_->Progress(), workbench_->PageControl(), this});
   workbench_->Bind(state_, *status_);
   documents_ = new TdfDocumentsForm(this);
+  importer_ = new ImportController(state_, *status_, *workbench_, *workbench_, *converterTab_, this);
   ConnectButtons();
 }
 
@@ -133,6 +135,8 @@ void TgwsMainForm::BuildWindow() {
 void TgwsMainForm::ConnectButtons() {
   connect(toggleButton_, &QToolButton::clicked, this, &TgwsMainForm::ToggleRibbon);
   connect(mainTab_->SpeedButton5, &QPushButton::clicked, this, &QWidget::close);
+  connect(mainTab_->SpeedButton1, &QPushButton::clicked, importer_, &ImportController::ImportModelClick);
+  connect(importer_, &ImportController::BusyChanged, mainTab_->SpeedButton1, &QWidget::setDisabled);
   connect(mainTab_->SpeedButton7, &QPushButton::clicked, documents_, &TdfDocumentsForm::ShowBeside);
 }
 
@@ -266,11 +270,17 @@ void TgwsMainForm::CleanSession() {
   if (!rt.PackageFileName.isEmpty()) RemovePackage(assets + rt.PackageFileName);
   RemoveIfExists(StartPagePath(paths));
   RemoveIfExists(assets + QStringLiteral("zorbtex.jpg"));
+  importer_->Pages().Release();
   if (rt.ImportedAny)
     for (const QString& folder : rt.ImportedFolders) RemoveIfExists(folder + QStringLiteral("/debug.log"));
 }
 
 void TgwsMainForm::closeEvent(QCloseEvent* event) {
+  if (importer_->Busy()) {  // the converter still works on this window's files
+    status_->SetStatusBar(QStringLiteral("Please wait until the import has finished"));
+    event->ignore();
+    return;
+  }
   if (!closing_ && !CloseRequest()) {
     event->ignore();
     return;

@@ -13,6 +13,7 @@ class QToolButton;
 namespace zorb3d {
 
 class GuiStatusChannels;
+class ImportController;
 class TdfDocumentsForm;
 class TgwsOptionsTabFrame;
 class TgwsMainTabFrame;
@@ -49,6 +50,7 @@ class TgwsMainForm : public QWidget {
   TgwsMainTabFrame* MainTab() const { return mainTab_; }
   TgwsViewPanelFrame* Workbench() const { return workbench_; }
   TgwsOptionsTabFrame* ConverterTab() const { return converterTab_; }
+  ImportController* Importer() const { return importer_; }
   TdfDocumentsForm* Documents() const { return documents_; }
   QWidget* TabArea() const { return tabArea_; }
   QWidget* WorkbenchPanel() const { return workbenchPanel_; }
@@ -85,6 +87,7 @@ class TgwsMainForm : public QWidget {
   QLabel* statusLabel_;
   QLabel* statusPicture_;
   TdfDocumentsForm* documents_;
+  ImportController* importer_;
   std::unique_ptr<GuiStatusChannels> status_;
   bool shown_ = false;
   bool closing_ = false;

@@ -1,0 +1,131 @@
+// The main window imports a real model: the package, the page, the editor, the captions, the
+// status lines and the drawn model in the viewer. Runs under Xvfb for WebGL.
+#include "ImportController.h"
+#include "ModalAnswer.h"
+#include "StatusBox.h"
+#include "TempDir.h"
+#include "gwsMainFormZ3D.h"
+#include "gwsMainTabZ3D.h"
+#include "gwsOptionsTabZ3D.h"
+#include "gwsViewPanelFrameZ3D.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QWebEngineView>
+#include <gtest/gtest.h>
+
+using namespace zorb3d;
+using zorb3d::testing::AnswerNextModal;
+using zorb3d::testing::MessageBoxRecorder;
+using zorb3d::testing::TempDir;
+
+namespace {
+
+// An installed workspace made from the staged one, using the staged converter.
+struct Installation {
+  TempDir root;
+  QString workspace() const { return root.path() + "Documents/ZORB3D/"; }
+  Installation() {
+    const QString stage = QString(ZORB3D_STAGE_DIR) + "/ZORB3D/";
+    for (const char* folder : {"o3d/o3djs", "o3d/shaders", "data"}) {
+      QDir().mkpath(workspace() + folder);
+      for (const QString& name : QDir(stage + folder).entryList(QDir::Files))
+        QFile::copy(stage + folder + '/' + name, workspace() + folder + '/' + name);
+    }
+    QDir().mkpath(workspace() + "o3d/assets");
+    root.write("Documents/ZORB3D/settings/acs", "");
+    QFile::copy(stage + "settings/zgsf", workspace() + "settings/zgsf");
+  }
+  MainFormEnvironment environment() const {
+    return {root.path() + "Documents", root.path() + "program/", QString(ZORB3D_STAGE_DIR), "ada"};
+  }
+};
+
+// Share of the viewer's pixels that are clearly green (the model colour).
+double GreenShare(const QImage& image) {
+  qint64 green = 0;
+  for (int y = 0; y < image.height(); y += 2)
+    for (int x = 0; x < image.width(); x += 2) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.green() > c.red() + 40 && c.green() > c.blue() + 40) ++green;
+    }
+  return double(green) / (double(image.width() / 2) * (image.height() / 2));
+}
+
+QImage CaptureViewer(TgwsMainForm& form) {
+  QWidget* viewer = form.Workbench()->Viewer();
+  const QPoint origin = viewer->mapToGlobal(QPoint(0, 0));
+  return form.screen()->grabWindow(0, origin.x(), origin.y(), viewer->width(), viewer->height()).toImage();
+}
+
+}  // namespace
+
+TEST(ImportEndToEnd, AsciiStlThroughTheImportButtonIsDrawn) {
+  Installation install;
+  const QString model = install.root.path() + "models/Spider_ascii.stl";
+  QDir().mkpath(install.root.path() + "models");
+  ASSERT_TRUE(QFile::copy(QString(ZORB3D_CORPUS_DIR) + "/models/stl/Spider_ascii.stl", model));
+
+  TgwsMainForm form;
+  MessageBoxRecorder boxes;
+  form.RunCreationSteps(install.environment());
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QTest::qWait(300);
+
+  AnswerNextModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Import 3D Model");
+    dialog->selectFile(model);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  QSignalSpy loaded(form.Workbench()->Viewer(), &QWebEngineView::loadFinished);
+  form.MainTab()->SpeedButton1->click();
+
+  const QString ws = install.workspace();
+  EXPECT_TRUE(TempDir::read(ws + "o3d/assets/Spider_ascii.o3dtgz").startsWith("\x1f\x8b"));
+  EXPECT_TRUE(TempDir::read(ws + "o3d/temp.html").contains("'assets/Spider_ascii.o3dtgz'"));
+  EXPECT_TRUE(form.Workbench()->Editor()->text().contains("'assets/Spider_ascii.o3dtgz'"));
+  EXPECT_EQ(form.windowTitle(), "ZORB 3D BETA Release  [Spider_ascii.stl]");
+  EXPECT_TRUE(form.Workbench()->PageControl()->isTabVisible(TgwsViewPanelFrame::kSourcePage));
+  const QString log = form.MainTab()->Status()->toPlainText();
+  EXPECT_TRUE(log.startsWith("Importing Data " + model)) << log.toStdString();
+  EXPECT_TRUE(log.endsWith("Data Succesfully Converted")) << log.toStdString();
+  EXPECT_FALSE(QFile::exists(install.root.path() + "models/Spider_ascii_temp.dae"));
+  EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
+
+  // The page loads and the runtime draws the model in the model colour.
+  for (int i = 0; i < 60 && loaded.isEmpty(); ++i) QTest::qWait(250);
+  ASSERT_FALSE(loaded.isEmpty());
+  double share = 0;
+  for (int i = 0; i < 40 && share < 0.01; ++i) {
+    QTest::qWait(250);
+    share = GreenShare(CaptureViewer(form));
+  }
+  CaptureViewer(form).save(QString(ZORB3D_BINARY_DIR) + "/import-end-to-end.png");
+  EXPECT_GT(share, 0.01) << "the viewer shows no model; see import-end-to-end.png";
+}
+
+TEST(ImportEndToEnd, HostileModelPathStartsNothing) {
+  Installation install;
+  const QString folder = install.root.path() + "models/";
+  const QString model = folder + "a\"; touch HACKED; \" $(touch HACKED) `touch HACKED`.stl";
+  QDir().mkpath(folder);
+  ASSERT_TRUE(QFile::copy(QString(ZORB3D_CORPUS_DIR) + "/models/stl/triangle.stl", model));
+  TgwsMainForm form;
+  MessageBoxRecorder boxes;
+  form.RunCreationSteps(install.environment());
+  form.show();
+  EXPECT_TRUE(form.Importer()->Import(model));
+  EXPECT_TRUE(form.MainTab()->Status()->toPlainText().endsWith("Data Succesfully Converted"));
+  for (const QString& place : {folder, install.root.path(), install.workspace(), QDir::currentPath() + '/'})
+    EXPECT_FALSE(QFile::exists(place + "HACKED")) << place.toStdString();
+}
