@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -38,8 +39,7 @@ QWidget* MakeGroup(QWidget* parent, const QString& name, const QString& caption,
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QPoint at) {
   auto* box = new QCheckBox(caption, parent);
   box->setObjectName(QString(caption).remove(u' ') + QStringLiteral("CheckBox"));
-  box->move(at);
-  box->adjustSize();
+  box->setGeometry(QRect(at, QSize(146, 20)));
   return box;
 }
 
@@ -157,10 +157,14 @@ void TgwsOptionsTabFrame::WatchForDescription(QWidget* control, int index) {
 }
 
 bool TgwsOptionsTabFrame::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  if (type == QEvent::Enter || type == QEvent::MouseMove) {
-    const QVariant index = watched->property("descriptionIndex");
-    if (index.isValid()) ShowDescription(index.toInt());
+  const QVariant index = watched->property("descriptionIndex");
+  if (!index.isValid()) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::Enter) {
+    ShowDescription(index.toInt());
+  } else if (event->type() == QEvent::MouseMove) {
+    // Moves over a control also reach its panel; only the panel's own background counts there.
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) ShowDescription(index.toInt());
   }
   return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -112,6 +113,18 @@ TEST(OptionsTab, EachDescriptionIsPaintedOnceUntilAnotherIsShown) {
   tab.Hover(tab.frame.CheckBox(2));
   EXPECT_EQ(tab.frame.DescriptionPaints(), before + 3);
   EXPECT_EQ(tab.frame.AutoExportBox()->toolTip(), "Direct Export of o3dtgz File to same Path of Imported 3D Model");
+
+  // A move over a control that reaches its panel keeps the control's description; the panel's
+  // own background clears it.
+  QWidget* panel = tab.frame.CheckBox(2)->parentWidget();
+  auto move = [&](QPoint at) {
+    QMouseEvent event(QEvent::MouseMove, at, panel->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &event);
+  };
+  move(tab.frame.CheckBox(2)->geometry().center());
+  EXPECT_EQ(tab.frame.Description()->text(), ConverterDescription(3));
+  move(QPoint(panel->width() - 3, 3));
+  EXPECT_TRUE(tab.frame.Description()->text().isEmpty());
 }
 
 TEST(OptionsTab, LeavingThePanelRebuildsTheSwitches) {
