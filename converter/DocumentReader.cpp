@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,8 @@ namespace o3dconverter {
 namespace {
 
 std::string readWholeFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw ConversionError("a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ConversionError("cannot open the file");
   std::ostringstream content;

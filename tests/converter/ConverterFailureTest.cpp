@@ -96,6 +96,14 @@ TEST(ConverterOutput, UnwritableOutputFailsWithoutLeftovers) {
   EXPECT_TRUE(QDir(dir.file(QStringLiteral("a folder"))).isEmpty());
 }
 
+TEST(ConverterInput, AFolderIsRefused) {
+  TempDir dir;
+  const RunResult run = runConverter({dir.path(), dir.file(QStringLiteral("out.o3dtgz"))});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.standardError.contains(u"a folder, not a file")) << run.standardError.toStdString();
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 TEST(ConverterOutput, ReplacesAnEarlierPackage) {
   TempDir dir;
   const QString out = dir.write(QStringLiteral("out.o3dtgz"), "old");
