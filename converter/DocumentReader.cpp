@@ -10,6 +10,7 @@
 #include <assimp/postprocess.h>
 
 #include "ConversionError.h"
+#include "ReadingLimits.h"
 
 namespace o3dconverter {
 namespace {
@@ -141,9 +142,17 @@ ReadDocument readColladaDocument(const std::string& path) {
   Assimp::Importer& importer = *document.importer;
   importer.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
   const unsigned flags = aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_SortByPType;
-  document.scene = importer.ReadFileFromMemory(text.data(), text.size(), flags, "dae");
+  {
+    const ReadingLimits limits(text.size(), path);
+    document.scene = importer.ReadFileFromMemory(text.data(), text.size(), flags, "dae");
+  }
   if (!document.scene) {
     std::string reason = importer.GetErrorString();
+    if (reason.find("bad_alloc") != std::string::npos) {
+      throw ConversionError("reading the document needed more than " +
+                            std::to_string(ReadingLimits::memoryLimitBytes(text.size()) >> 20) +
+                            " MB (a damaged number or list?)");
+    }
     std::replace_if(reason.begin(), reason.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     throw ConversionError("not a valid COLLADA document" + (reason.empty() ? "" : " (" + reason + ")"));
   }
