@@ -105,6 +105,22 @@ TEST_P(ChromiumScene, ShowsTheModelOrAMessage) {
   }
 }
 
+TEST(ChromiumSceneCamera, MouseDragTurnsAndWheelZoomsAway) {
+  SceneWorkspace workspace;
+  ASSERT_TRUE(workspace.convert(QStringLiteral("cube_plain.dae"), QStringLiteral("cube.o3dtgz")));
+  const QString page = workspace.page(QStringLiteral("camera"), QStringLiteral("cube.o3dtgz"));
+  const ChromiumRun run = runChromium(page, workspace.profileFolder(), {}, true);
+  ASSERT_EQ(run.status, QStringLiteral("ready")) << run.errors.toStdString();
+  const Screenshot before = readPng(run.screenshotPath);
+  const Screenshot turned = readPng(run.screenshotPath + QStringLiteral(".drag.png"));
+  const Screenshot away = readPng(run.screenshotPath + QStringLiteral(".wheel.png"));
+  ASSERT_TRUE(before.loaded() && turned.loaded() && away.loaded()) << run.errors.toStdString();
+  EXPECT_GT(differingShare(before, turned), 0.05) << "the drag turned the model";
+  EXPECT_GT(turned.centreShare(isGreen), 0.9) << "it still fills the middle";
+  EXPECT_LT(away.share(isGreen), turned.share(isGreen) * 0.7) << "the wheel moved the camera away";
+  EXPECT_GT(away.share(isGreen), 0.01);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, ChromiumScene, ::testing::ValuesIn(kPages),
                          [](const auto& info) { return std::string(info.param.name); });
 
