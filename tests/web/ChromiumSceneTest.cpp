@@ -37,6 +37,8 @@ const PageCase kPages[] = {
      nullptr},
     {"fetched_without_companion", "cube_plain.dae", "-no-binary", "fetch.o3dtgz", true,
      "--allow-file-access-from-files", nullptr, Expect::Green, nullptr},
+    {"name_with_space_and_accent", "cube_plain.dae", "", "my mod\xC3\xA8le.o3dtgz", false, "", nullptr, Expect::Green,
+     nullptr},
     {"large_geometry_page", "cube_plain.dae", "", "large.o3dtgz", false, "", nullptr, Expect::Green, nullptr, true},
     {"missing_package", nullptr, "", "missing.o3dtgz", false, "", nullptr, Expect::Message, "was not found"},
     {"companion_missing_no_fetch", "cube_plain.dae", "", "nojs.o3dtgz", true, "", nullptr, Expect::Message,
