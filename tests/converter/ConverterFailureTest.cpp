@@ -168,6 +168,8 @@ TEST(ConverterCommandLine, WrongCommandLinesExitWithTwo) {
     const RunResult run = runConverter(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
     EXPECT_TRUE(run.standardError.startsWith(u"o3dConverter: ")) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(u"usage: o3dConverter"));
+    EXPECT_EQ(run.standardError.trimmed().count(u'\n'), 0);
   }
   EXPECT_FALSE(QFile::exists(out));
 }
