@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -9,11 +10,14 @@
 #include <assimp/postprocess.h>
 
 #include "ConversionError.h"
+#include "ReadingLimits.h"
 
 namespace o3dconverter {
 namespace {
 
 std::string readWholeFile(const std::string& path) {
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw ConversionError("a folder, not a file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ConversionError("cannot open the file");
   std::ostringstream content;
@@ -138,9 +142,17 @@ ReadDocument readColladaDocument(const std::string& path) {
   Assimp::Importer& importer = *document.importer;
   importer.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
   const unsigned flags = aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_SortByPType;
-  document.scene = importer.ReadFileFromMemory(text.data(), text.size(), flags, "dae");
+  {
+    const ReadingLimits limits(text.size(), path);
+    document.scene = importer.ReadFileFromMemory(text.data(), text.size(), flags, "dae");
+  }
   if (!document.scene) {
     std::string reason = importer.GetErrorString();
+    if (reason.find("bad_alloc") != std::string::npos) {
+      throw ConversionError("reading the document needed more than " +
+                            std::to_string(ReadingLimits::memoryLimitBytes(text.size()) >> 20) +
+                            " MB (a damaged number or list?)");
+    }
     std::replace_if(reason.begin(), reason.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     throw ConversionError("not a valid COLLADA document" + (reason.empty() ? "" : " (" + reason + ")"));
   }

@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   try {
     line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   } catch (const UsageError& error) {
-    std::cerr << "o3dConverter: " << oneLine(error.what()) << "\n" << usageText() << std::endl;
+    std::cerr << "o3dConverter: " << oneLine(error.what()) << " (" << usageText() << ")" << std::endl;
     return 2;
   }
   try {

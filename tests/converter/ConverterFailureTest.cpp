@@ -26,6 +26,20 @@ constexpr char kLinesOnly[] = R"(<?xml version="1.0"?>
 <scene><instance_visual_scene url="#s"/></scene></COLLADA>
 )";
 
+// A letter among the indices: the reader would loop and allocate without end.
+constexpr char kLetterAmongIndices[] = R"(<?xml version="1.0"?>
+<COLLADA xmlns="http://www.collada.org/2005/11/COLLADASchema" version="1.4.1">
+<library_geometries><geometry id="g"><mesh>
+<source id="p"><float_array id="pa" count="9">0 0 0 1 0 0 1 1 0</float_array>
+<technique_common><accessor source="#pa" count="3" stride="3">
+<param name="X" type="float"/><param name="Y" type="float"/><param name="Z" type="float"/></accessor></technique_common></source>
+<vertices id="v"><input semantic="POSITION" source="#p"/></vertices>
+<triangles count="1"><input semantic="VERTEX" source="#v" offset="0"/><p>0 1 x</p></triangles>
+</mesh></geometry></library_geometries>
+<library_visual_scenes><visual_scene id="s"><node id="n"><instance_geometry url="#g"/></node></visual_scene></library_visual_scenes>
+<scene><instance_visual_scene url="#s"/></scene></COLLADA>
+)";
+
 struct BadInput {
   const char* name;
   QByteArray (*content)();  // nullptr: the input file does not exist
@@ -52,6 +66,7 @@ const BadInput kBadInputs[] = {
     {"truncated", truncatedCube, "not a valid COLLADA document"},
     {"other_xml", [] { return QByteArray("<?xml version=\"1.0\"?><html><body/></html>"); }, "not a valid COLLADA"},
     {"lines_only", [] { return QByteArray(kLinesOnly); }, "no triangle geometry"},
+    {"letter_among_indices", [] { return QByteArray(kLetterAmongIndices); }, "a damaged number or list?"},
     {"cameras_only", [] { return TempDir::read(QStringLiteral(ZORB3D_CORPUS_DIR "/models/dae/cameras.dae")); },
      "no triangle geometry"},
 };
@@ -96,6 +111,39 @@ TEST(ConverterOutput, UnwritableOutputFailsWithoutLeftovers) {
   EXPECT_TRUE(QDir(dir.file(QStringLiteral("a folder"))).isEmpty());
 }
 
+// Documents with bytes overwritten, dropped or repeated: converted or refused, never a crash.
+TEST(ConverterRobustness, DamagedDocumentsNeverCrash) {
+  const QByteArray whole = TempDir::read(fixture(QStringLiteral("cube_obj_textured.dae")));
+  ASSERT_FALSE(whole.isEmpty());
+  QRandomGenerator generator(7);
+  for (int round = 0; round < 40; ++round) {
+    QByteArray damaged = whole;
+    for (int edit = 0; edit < 1 + round % 5; ++edit) {
+      const qsizetype at = generator.bounded(damaged.size());
+      switch (generator.bounded(3)) {
+        case 0: damaged[at] = static_cast<char>(generator.bounded(256)); break;
+        case 1: damaged.remove(at, generator.bounded(1, 40)); break;
+        default: damaged.insert(at, damaged.mid(at, generator.bounded(1, 40))); break;
+      }
+    }
+    TempDir dir;
+    const QString input = dir.write(QStringLiteral("input.dae"), damaged);
+    dir.write(QStringLiteral("checker.png"), TempDir::read(fixture(QStringLiteral("checker.png"))));
+    const QString output = dir.file(QStringLiteral("out.o3dtgz"));
+    const RunResult run = runConverter({input, output});
+    ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1) << "round " << round << ": " << run.exitCode;
+    EXPECT_EQ(QFile::exists(output), run.exitCode == 0) << "round " << round;
+  }
+}
+
+TEST(ConverterInput, AFolderIsRefused) {
+  TempDir dir;
+  const RunResult run = runConverter({dir.path(), dir.file(QStringLiteral("out.o3dtgz"))});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(run.standardError.contains(u"a folder, not a file")) << run.standardError.toStdString();
+  EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
 TEST(ConverterOutput, ReplacesAnEarlierPackage) {
   TempDir dir;
   const QString out = dir.write(QStringLiteral("out.o3dtgz"), "old");
@@ -120,6 +168,8 @@ TEST(ConverterCommandLine, WrongCommandLinesExitWithTwo) {
     const RunResult run = runConverter(arguments);
     EXPECT_EQ(run.exitCode, 2) << arguments.join(u' ').toStdString();
     EXPECT_TRUE(run.standardError.startsWith(u"o3dConverter: ")) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.contains(u"usage: o3dConverter"));
+    EXPECT_EQ(run.standardError.trimmed().count(u'\n'), 0);
   }
   EXPECT_FALSE(QFile::exists(out));
 }

@@ -37,6 +37,8 @@ const PageCase kPages[] = {
      nullptr},
     {"fetched_without_companion", "cube_plain.dae", "-no-binary", "fetch.o3dtgz", true,
      "--allow-file-access-from-files", nullptr, Expect::Green, nullptr},
+    {"name_with_space_and_accent", "cube_plain.dae", "", "my mod\xC3\xA8le.o3dtgz", false, "", nullptr, Expect::Green,
+     nullptr},
     {"large_geometry_page", "cube_plain.dae", "", "large.o3dtgz", false, "", nullptr, Expect::Green, nullptr, true},
     {"missing_package", nullptr, "", "missing.o3dtgz", false, "", nullptr, Expect::Message, "was not found"},
     {"companion_missing_no_fetch", "cube_plain.dae", "", "nojs.o3dtgz", true, "", nullptr, Expect::Message,
@@ -103,6 +105,22 @@ TEST_P(ChromiumScene, ShowsTheModelOrAMessage) {
       EXPECT_GT(shot.centreShare([](const Rgb& p) { return p.r > 120 && p.g < 60 && p.b < 60; }), 0.3);
       break;
   }
+}
+
+TEST(ChromiumSceneCamera, MouseDragTurnsAndWheelZoomsAway) {
+  SceneWorkspace workspace;
+  ASSERT_TRUE(workspace.convert(QStringLiteral("cube_plain.dae"), QStringLiteral("cube.o3dtgz")));
+  const QString page = workspace.page(QStringLiteral("camera"), QStringLiteral("cube.o3dtgz"));
+  const ChromiumRun run = runChromium(page, workspace.profileFolder(), {}, true);
+  ASSERT_EQ(run.status, QStringLiteral("ready")) << run.errors.toStdString();
+  const Screenshot before = readPng(run.screenshotPath);
+  const Screenshot turned = readPng(run.screenshotPath + QStringLiteral(".drag.png"));
+  const Screenshot away = readPng(run.screenshotPath + QStringLiteral(".wheel.png"));
+  ASSERT_TRUE(before.loaded() && turned.loaded() && away.loaded()) << run.errors.toStdString();
+  EXPECT_GT(differingShare(before, turned), 0.05) << "the drag turned the model";
+  EXPECT_GT(turned.centreShare(isGreen), 0.9) << "it still fills the middle";
+  EXPECT_LT(away.share(isGreen), turned.share(isGreen) * 0.7) << "the wheel moved the camera away";
+  EXPECT_GT(away.share(isGreen), 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, ChromiumScene, ::testing::ValuesIn(kPages),

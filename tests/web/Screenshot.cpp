@@ -1,6 +1,8 @@
 #include "Screenshot.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cstdlib>
 #include <QProcess>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,22 @@ double Screenshot::centreShare(const std::function<bool(const Rgb&)>& predicate)
   return double(hits) / (double(side) * side);
 }
 
+double Screenshot::share(const std::function<bool(const Rgb&)>& predicate) const {
+  if (pixels.empty()) return 0;
+  return double(std::count_if(pixels.begin(), pixels.end(), predicate)) / double(pixels.size());
+}
+
+double differingShare(const Screenshot& a, const Screenshot& b) {
+  if (a.width != b.width || a.height != b.height || a.pixels.empty()) return 1;
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+    const Rgb& p = a.pixels[i];
+    const Rgb& q = b.pixels[i];
+    differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
+  }
+  return double(differing) / double(a.pixels.size());
+}
+
 Screenshot readPng(const QString& path) {
   Screenshot shot;
   int channels = 0;
@@ -37,7 +55,8 @@ Screenshot readPng(const QString& path) {
   return shot;
 }
 
-ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags) {
+ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags,
+                        bool interact) {
   ChromiumRun run;
   run.screenshotPath = pagePath + QStringLiteral(".png");
   QStringList arguments = {QStringLiteral(SHOOT_PAGE_SCRIPT), QStringLiteral("file://") + pagePath, run.screenshotPath,
@@ -47,6 +66,7 @@ ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, c
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("CHROMIUM_EXECUTABLE"), QStringLiteral(CHROMIUM_EXECUTABLE));
   environment.insert(QStringLiteral("CHROMEDRIVER_EXECUTABLE"), QStringLiteral(CHROMEDRIVER_EXECUTABLE));
+  environment.insert(QStringLiteral("SHOOT_INTERACT"), interact ? QStringLiteral("1") : QStringLiteral("0"));
   node.setProcessEnvironment(environment);
   node.start(QStringLiteral(NODE_EXECUTABLE), arguments);
   run.finished = node.waitForFinished(90000);

@@ -19,7 +19,12 @@ struct Screenshot {
   // The share (0..1) of the pixels in the centre square (side = a quarter of the height) for which
   // the predicate holds.
   double centreShare(const std::function<bool(const Rgb&)>& predicate) const;
+  // The same over the whole picture.
+  double share(const std::function<bool(const Rgb&)>& predicate) const;
 };
+
+// The share of pixels that differ clearly between two pictures of one size (1 when sizes differ).
+double differingShare(const Screenshot& a, const Screenshot& b);
 
 Screenshot readPng(const QString& path);
 
@@ -33,7 +38,10 @@ struct ChromiumRun {
   QString dom;
   QString errors;
 };
-ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags = {});
+// With interact, the run also drags across the view and turns the wheel away, leaving
+// <screenshot>.drag.png and <screenshot>.wheel.png.
+ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags = {},
+                        bool interact = false);
 
 bool isGreen(const Rgb& p);
 bool isRed(const Rgb& p);

@@ -1,6 +1,8 @@
 // Opens a scene page in headless Chromium through chromedriver (loopback only), waits until the
 // scene runtime reports "ready" or "error" (at most 30 s), saves a screenshot and prints
 // {"status": ..., "message": ...} as one JSON line.
+// With SHOOT_INTERACT=1 it then drags across the view (<png>.drag.png) and turns the mouse wheel
+// five notches away (<png>.wheel.png), saving a screenshot after each.
 // usage: node shoot-page.js <page url> <png path> <profile folder> [chromium flag ...]
 'use strict';
 const {spawn} = require('child_process');
@@ -71,8 +73,30 @@ async function main() {
       state = await read();
     }
     await sleep(200);  // one more frame on screen
-    const png = await call(base, 'GET', `/session/${session}/screenshot`);
-    fs.writeFileSync(pngPath, Buffer.from(png, 'base64'));
+    const shoot = async (path) => {
+      const png = await call(base, 'GET', `/session/${session}/screenshot`);
+      fs.writeFileSync(path, Buffer.from(png, 'base64'));
+    };
+    await shoot(pngPath);
+    if (process.env.SHOOT_INTERACT === '1') {
+      const act = (actions) => call(base, 'POST', `/session/${session}/actions`, {actions: [actions]});
+      await act({type: 'pointer', id: 'mouse', parameters: {pointerType: 'mouse'}, actions: [
+        {type: 'pointerMove', x: 320, y: 160, duration: 0, origin: 'viewport'},
+        {type: 'pointerDown', button: 0},
+        {type: 'pointerMove', x: 420, y: 160, duration: 200, origin: 'viewport'},
+        {type: 'pointerUp', button: 0},
+      ]});
+      await sleep(300);
+      await shoot(pngPath + '.drag.png');
+      const notches = [];
+      for (let i = 0; i < 5; i++) {
+        notches.push({type: 'scroll', x: 320, y: 160, deltaX: 0, deltaY: 120, duration: 0, origin: 'viewport'});
+        notches.push({type: 'pause', duration: 50});
+      }
+      await act({type: 'wheel', id: 'wheel', actions: notches});
+      await sleep(300);
+      await shoot(pngPath + '.wheel.png');
+    }
     const viewport = await call(base, 'POST', `/session/${session}/execute/sync`, {
       script: 'return [window.innerWidth, window.innerHeight];', args: [],
     });
