@@ -35,12 +35,6 @@ void Pause(ImportHost& host, int milliseconds) {
   if (host.pause) host.pause(milliseconds);
 }
 
-void CopyReplacing(const QString& from, const QString& to) {
-  if (QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath() && QFileInfo::exists(to)) return;
-  QFile::remove(to);
-  QFile::copy(from, to);
-}
-
 void ReportLine(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, false, kBlack); }
 
 // The translator of a model type; nullptr for the types that need none.
@@ -74,7 +68,7 @@ bool Package(ImportHost& host, const QString& document) {
     host.status.ReportStatus(DecodeLocalText(s.runner.RunnerOutput).trimmed(), false, true, kRed);
     return false;
   }
-  if (s.options.AutoExportPackage) CopyReplacing(package, ReplaceExtension(s.runtime.ModelPath, QStringLiteral(".o3dtgz")));
+  if (s.options.AutoExportPackage) CopyPackage(package, ReplaceExtension(s.runtime.ModelPath, QStringLiteral(".o3dtgz")));
   return true;
 }
 
@@ -149,7 +143,7 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
         CopyReplacing(path, document);
         break;
       case kPackage:
-        CopyReplacing(path, assets + s.runtime.ModelFileName);
+        CopyPackage(path, assets + s.runtime.ModelFileName);
         s.runtime.PackageFileName = s.runtime.ModelFileName;
         status.ReportStatus(QStringLiteral("Data Imported"), false, true, kBlue);
         status.SetProgress(100, 100, kProgressNormal);

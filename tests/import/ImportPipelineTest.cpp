@@ -20,7 +20,7 @@ const QByteArray kFacet =
 // A converter that logs its arguments beside itself and writes its last argument.
 const QByteArray kConverter =
     "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n"
-    "for a; do last=$a; done\nprintf 'package' > \"$last\"\n";
+    "for a; do last=$a; done\nprintf 'package' > \"$last\"\nprintf 'companion' > \"$last.js\"\n";
 const QByteArray kFailingConverter = "#!/bin/sh\necho 'Error: first line'\necho 'second line' >&2\nexit 1\n";
 
 // A workspace, a converter and a pipeline host with fakes.
@@ -101,8 +101,10 @@ TEST(ImportPipeline, StlModelBecomesPackagePageAndCaptions) {
 TEST(ImportPipeline, PackageImportRunsNoConverterAndKeepsItsOwnFile) {
   Importer im(/*converter=*/"");
   const QString package = im.dir.write("m/x.o3dtgz", "tgz");
+  im.dir.write("m/x.o3dtgz.js", "companion");
   ASSERT_TRUE(DispatchImport(im.host, package));
   EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), "tgz");
+  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz.js")), "companion");
   EXPECT_EQ(im.caption, "ZORB 3D BETA Release x.o3dtgz");
   const QStringList lines = im.status.LineTexts();
   EXPECT_EQ(lines.mid(2), QStringList({"Data Imported", "Data Succesfully Converted"}));
@@ -129,6 +131,7 @@ TEST(ImportPipeline, AutoExportPutsThePackageBesideTheModel) {
   im.state.options.AutoExportPackage = true;
   ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/car.dae", "<COLLADA/>")));
   EXPECT_EQ(TempDir::read(im.dir.path() + "m/car.o3dtgz"), "package");
+  EXPECT_EQ(TempDir::read(im.dir.path() + "m/car.o3dtgz.js"), "companion");
 }
 
 TEST(ImportPipeline, ConverterFailureIsOneRedEntryWithAllItsOutput) {
