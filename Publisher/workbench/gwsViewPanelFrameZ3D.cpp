@@ -202,7 +202,8 @@ QStringList TgwsViewPanelFrame::Lines() const { return SplitTextLines(AdvMemo1->
 void TgwsViewPanelFrame::SetLines(const QStringList& lines) {
   QString text = lines.join(u'\n');
   if (!lines.isEmpty() && lines.constLast().isEmpty()) text += u'\n';  // keeps a last empty line
-  AdvMemo1->setText(text);
+  // An ordinary edit, so the undo history keeps it until ClearUndoHistory.
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.toUtf8().constData());
 }
 
 void TgwsViewPanelFrame::ClearUndoHistory() { AdvMemo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }
