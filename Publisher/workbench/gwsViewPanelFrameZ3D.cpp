@@ -153,6 +153,7 @@ void TgwsViewPanelFrame::ConnectViewer() {
           Qt::QueuedConnection);
   connect(EmbeddedWB1, &QWidget::customContextMenuRequested, this, &TgwsViewPanelFrame::EmbeddedWB1ShowContextMenu);
   EmbeddedWB1->installEventFilter(this);
+  for (QWidget* child : EmbeddedWB1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
 }
 
 void TgwsViewPanelFrame::SetUpViewer() {
@@ -307,11 +308,12 @@ void TgwsViewPanelFrame::EmbeddedWB1ScriptError(const QString& errorLine, const 
 }
 
 void TgwsViewPanelFrame::SelectEditorLine(const EditorPosition& position) {
-  // The whole line is selected; Scintilla keeps the caret at an end of the selection, so it
-  // rests at the line's end rather than at the error's column.
+  // The whole line is selected. Scintilla keeps the caret at an end of the selection; it rests at
+  // the line's start, which keeps the line's beginning in view.
   const long start = AdvMemo1->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, position.line);
   const long end = AdvMemo1->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, position.line);
-  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, end, start);
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 0);
   AdvMemo1->ensureLineVisible(position.line);
 }
 

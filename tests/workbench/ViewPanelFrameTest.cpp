@@ -355,4 +355,29 @@ TEST(ViewPanelFrame, HistoryFollowsLinksButNotFramesAndBackNavigates) {
   EXPECT_EQ(b.frame.ViewState().history.Items().size(), 2);
 }
 
+TEST(ViewPanelFrame, CtrlANAndPNeverReachThePage) {
+  TempDir dir;
+  dir.write("keys.html",
+            "<html><body><script>var keys = '';"
+            "document.addEventListener('keydown', function (e) { if (e.ctrlKey && e.key.length == 1) keys += e.key; });"
+            "</script></body></html>");
+  BoundFrame b;
+  b.frame.show();
+  ASSERT_TRUE(LoadAndWait(b.frame, [&] { b.frame.Navigate(dir.file("keys.html")); }));
+  QWidget* target = b.frame.Viewer()->focusProxy();
+  ASSERT_NE(target, nullptr);
+  target->setFocus();
+  for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_N, Qt::Key_P, Qt::Key_Z})
+    QTest::keyClick(target, key, Qt::ControlModifier);
+  QString keys;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        b.frame.Viewer()->page()->runJavaScript("keys", [&keys](const QVariant& v) { keys = v.toString(); });
+        QTest::qWait(50);
+        return keys.contains('z');
+      },
+      10000));
+  EXPECT_EQ(keys, "bz");
+}
+
 }  // namespace
