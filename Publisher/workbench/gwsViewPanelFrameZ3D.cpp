@@ -173,10 +173,8 @@ QComboBox* TgwsViewPanelFrame::AddressBox() const { return toolbar_->ComboBox1; 
 
 void TgwsViewPanelFrame::SyncAddressBox() {
   QComboBox* box = toolbar_->ComboBox1;
-  if (box->count() != viewer_.history.Items().size()) {
-    box->clear();
-    box->addItems(viewer_.history.Items());
-  }
+  box->clear();
+  box->addItems(viewer_.history.Items());
   box->setEditText(viewer_.history.Current());
 }
 

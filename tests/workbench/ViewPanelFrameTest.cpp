@@ -340,6 +340,11 @@ TEST(ViewPanelFrame, HistoryFollowsLinksButNotFramesAndBackNavigates) {
   b.frame.ClearAddressBox();
   ASSERT_TRUE(LoadAndWait(b.frame, [&] { b.frame.Navigate(dir.file("a.html")); }));
   EXPECT_EQ(b.frame.AddressBox()->currentText(), a);
+  QString border;
+  b.frame.Viewer()->page()->runJavaScript("document.body.style.borderStyle",
+                                          [&border](const QVariant& v) { border = v.toString(); });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !border.isEmpty(); }, 10000));
+  EXPECT_EQ(border, "none");
   ASSERT_TRUE(LoadAndWait(b.frame, [&] { b.frame.Viewer()->page()->runJavaScript("document.getElementById('b').click();"); }));
   EXPECT_EQ(b.frame.Viewer()->url().toString(), bUrl);
   EXPECT_EQ(b.frame.ViewState().history.Items(), (QStringList{a, bUrl}));
