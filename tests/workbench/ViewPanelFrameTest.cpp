@@ -136,6 +136,9 @@ TEST(ViewPanelFrame, BrowserMenuItemsInOrder) {
   EXPECT_EQ(items, (QStringList{"Back", "Forward", "-", "Home", "-", "Set Base Scene", "- (hidden)",
                                 "Capture Scene (hidden)", "-", "Full Screen"}));
   EXPECT_EQ(frame.Viewer()->contextMenuPolicy(), Qt::CustomContextMenu);
+  frame.EmbeddedWB1ShowContextMenu();
+  EXPECT_TRUE(menu->isVisible());
+  menu->hide();
 
   QSignalSpy baseScene(&frame, &TgwsViewPanelFrame::BaseSceneListRequested);
   menu->actions().at(5)->trigger();
@@ -221,6 +224,15 @@ TEST(ViewPanelFrame, SnapShotCancelledWritesNoFileConfirmedWritesABitmap) {
   EXPECT_EQ(shot.depth(), 32);  // QImage reads 24-bit BMPs as RGB32
   EXPECT_EQ(TempDir::read(dir.file("shot.bmp")).mid(28, 2), QByteArray("\x18\x00", 2));  // 24 bits a pixel
   EXPECT_TRUE(b.status.errors.isEmpty());
+
+  AnswerNextModal([&dir](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(dir.file("missing/folder/shot.bmp"));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  b.frame.TakeSnapShot();
+  EXPECT_EQ(b.status.errors, QStringList{"Unable to Save Snap Shot"});
 }
 
 TEST(ViewPanelFrame, DownloadIndicationAndProgress) {
@@ -383,6 +395,19 @@ TEST(ViewPanelFrame, CtrlANAndPNeverReachThePage) {
       },
       10000));
   EXPECT_EQ(keys, "bz");
+}
+
+TEST(ViewPanelFrame, ARightClickOnThePageShowsTheProgramsMenu) {
+  TempDir dir;
+  dir.write("page.html", "<html><body style='height:400px'>page</body></html>");
+  BoundFrame b;
+  b.frame.show();
+  ASSERT_TRUE(LoadAndWait(b.frame, [&] { b.frame.Navigate(dir.file("page.html")); }));
+  QWidget* target = b.frame.Viewer()->focusProxy();
+  ASSERT_NE(target, nullptr);
+  QTest::mouseClick(target, Qt::RightButton, {}, QPoint(60, 60));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return b.frame.BrowserMenu()->isVisible(); }, 10000));
+  b.frame.BrowserMenu()->hide();
 }
 
 }  // namespace
