@@ -49,9 +49,10 @@ void ViewerPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, c
                                           const QString& sourceId) {
   if (message.startsWith(kErrorPrefix)) {
     const QJsonObject error = QJsonDocument::fromJson(message.mid(kErrorPrefix.size()).toUtf8()).object();
-    emit ScriptErrorRaised(error.value(QStringLiteral("line")).toString(), error.value(QStringLiteral("column")).toString(),
-                           error.value(QStringLiteral("code")).toString(),
-                           error.value(QStringLiteral("message")).toString(), error.value(QStringLiteral("url")).toString());
+    emit ScriptErrorRaised(
+        error.value(QStringLiteral("line")).toString(), error.value(QStringLiteral("column")).toString(),
+        error.value(QStringLiteral("code")).toString(), error.value(QStringLiteral("message")).toString(),
+        error.value(QStringLiteral("url")).toString());
     return;
   }
   if (!silent_) QWebEnginePage::javaScriptConsoleMessage(level, message, lineNumber, sourceId);

@@ -1,13 +1,13 @@
 #include "ViewerWindowCommands.h"
 
-#include "StatusChannels.h"
-
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
+
+#include "StatusChannels.h"
 
 namespace zorb3d {
 

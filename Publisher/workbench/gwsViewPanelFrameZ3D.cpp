@@ -1,11 +1,5 @@
 #include "gwsViewPanelFrameZ3D.h"
 
-#include "SceneToolbar.h"
-#include "StatusChannels.h"
-#include "TextFiles.h"
-#include "ViewerPage.h"
-#include "ViewerWindowCommands.h"
-
 #include <Qsci/qsciscintilla.h>
 
 #include <QComboBox>
@@ -21,6 +15,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#include "SceneToolbar.h"
+#include "StatusChannels.h"
+#include "TextFiles.h"
+#include "ViewerPage.h"
+#include "ViewerWindowCommands.h"
 
 namespace zorb3d {
 namespace {
@@ -153,7 +153,8 @@ void TgwsViewPanelFrame::ConnectViewer() {
           Qt::QueuedConnection);
   connect(EmbeddedWB1, &QWidget::customContextMenuRequested, this, &TgwsViewPanelFrame::EmbeddedWB1ShowContextMenu);
   EmbeddedWB1->installEventFilter(this);
-  for (QWidget* child : EmbeddedWB1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) child->installEventFilter(this);
+  for (QWidget* child : EmbeddedWB1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->installEventFilter(this);
 }
 
 void TgwsViewPanelFrame::SetUpViewer() {
@@ -342,7 +343,8 @@ void TgwsViewPanelFrame::resizeEvent(QResizeEvent* event) {
 bool TgwsViewPanelFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ChildAdded && watched == EmbeddedWB1) {
     // The engine draws into child widgets that take the keys; they get the filter too.
-    if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) child->installEventFilter(this);
+    if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+      child->installEventFilter(this);
   } else if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == toolbar_->ComboBox1->lineEdit()) {

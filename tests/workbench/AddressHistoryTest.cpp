@@ -1,8 +1,9 @@
-#include "AddressHistory.h"
+#include <gtest/gtest.h>
 
 #include <QDir>
 #include <QUrl>
-#include <gtest/gtest.h>
+
+#include "AddressHistory.h"
 
 using namespace zorb3d;
 
@@ -71,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "A"},
         HistoryCase{"HomeMakesTheHomeAddressCurrent", {"nav A", "nav B", "home H", "fwd A"}, {"H", "A", "B"}, "A"},
         HistoryCase{"AfterClearingBackAndForwardDoNothing", {"nav A", "clear", "back -", "fwd -"}, {}, ""},
-        HistoryCase{"AfterClearingTheFirstAddressStartsTheList", {"clear", "nav A", "nav B", "back A"}, {"A", "B"}, "A"},
+        HistoryCase{
+            "AfterClearingTheFirstAddressStartsTheList", {"clear", "nav A", "nav B", "back A"}, {"A", "B"}, "A"},
         HistoryCase{"HomeAfterClearingIsAppendedByItsNavigation",
                     {"clear", "nav A", "home H", "nav H", "back A"},
                     {"A", "H"},

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "Errors.h"
 #include "RecordingStatusChannels.h"
 #include "ScriptErrors.h"
 #include "ViewerState.h"
-
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 
@@ -28,8 +28,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UrlCase{"file:///C:/My%20Scenes/a_temp.html", "/C:/My Scenes/a_temp.html"},
                       UrlCase{"file:///srv/a%20b%20c/o3d/temp.html", "/srv/a b c/o3d/temp.html"},
                       UrlCase{"file:///tmp/r%C3%A9sum%C3%A9%23.html", "/tmp/résumé#.html"},
-                      UrlCase{"https://example.org/lib/a%20b.js", "https://example.org/lib/a b.js"},
-                      UrlCase{"", ""}));
+                      UrlCase{"https://example.org/lib/a%20b.js", "https://example.org/lib/a b.js"}, UrlCase{"", ""}));
 
 struct ScenePageCase {
   const char* name;
@@ -53,16 +52,16 @@ TEST_P(ScenePageCases, Decide) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ScenePageCases,
-    ::testing::Values(
-        ScenePageCase{"ImportedTempHtmlAnywhere", true, "", "/any/where/temp.html", true},
-        ScenePageCase{"ImportedTempHtmlWinsOverTheWorkingCopy", true, "/s/a_temp.html", "/x/temp.html", true},
-        ScenePageCase{"ImportedOtherPage", true, "/s/a_temp.html", "/s/a_temp.html", false},
-        ScenePageCase{"ImportedCaseMatters", true, "", "/x/Temp.html", false},
-        ScenePageCase{"ImportedLinkedScript", true, "", "/x/o3djs/base.js", false},
-        ScenePageCase{"OpenedSceneByFileName", false, "/s/a_temp.html", "/elsewhere/a_temp.html", true},
-        ScenePageCase{"OpenedSceneOtherFile", false, "/s/a_temp.html", "/s/b_temp.html", false},
-        ScenePageCase{"NothingOpenStartPage", false, "", "/ws/o3d/zb.html", false},
-        ScenePageCase{"NoFileNameNeverMatches", false, "", "https://example.org/", false}),
+    ::testing::Values(ScenePageCase{"ImportedTempHtmlAnywhere", true, "", "/any/where/temp.html", true},
+                      ScenePageCase{"ImportedTempHtmlWinsOverTheWorkingCopy", true, "/s/a_temp.html", "/x/temp.html",
+                                    true},
+                      ScenePageCase{"ImportedOtherPage", true, "/s/a_temp.html", "/s/a_temp.html", false},
+                      ScenePageCase{"ImportedCaseMatters", true, "", "/x/Temp.html", false},
+                      ScenePageCase{"ImportedLinkedScript", true, "", "/x/o3djs/base.js", false},
+                      ScenePageCase{"OpenedSceneByFileName", false, "/s/a_temp.html", "/elsewhere/a_temp.html", true},
+                      ScenePageCase{"OpenedSceneOtherFile", false, "/s/a_temp.html", "/s/b_temp.html", false},
+                      ScenePageCase{"NothingOpenStartPage", false, "", "/ws/o3d/zb.html", false},
+                      ScenePageCase{"NoFileNameNeverMatches", false, "", "https://example.org/", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PositionCase {
@@ -87,18 +86,18 @@ TEST_P(PositionCases, Convert) {
   EXPECT_EQ(ScriptErrorPosition(c.line, c.column, c.lineCount), c.position);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, PositionCases,
-    ::testing::Values(PositionCase{"LastLine", "12", "7", 12, EditorPosition{11, 6}, false},
-                      PositionCase{"FirstLine", "1", "1", 12, EditorPosition{0, 0}, false},
-                      PositionCase{"ColumnZero", "3", "0", 12, EditorPosition{2, 0}, false},
-                      PositionCase{"PastTheLastLine", "13", "1", 12, std::nullopt, false},
-                      PositionCase{"LineZero", "0", "1", 12, std::nullopt, false},
-                      PositionCase{"EmptyEditor", "1", "1", 0, std::nullopt, false},
-                      PositionCase{"LineNotAnInteger", "x", "1", 12, std::nullopt, true},
-                      PositionCase{"ColumnNotAnInteger", "2", "", 12, std::nullopt, true},
-                      PositionCase{"BadColumnOnALineOutOfRange", "40", "y", 12, std::nullopt, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, PositionCases,
+                         ::testing::Values(PositionCase{"LastLine", "12", "7", 12, EditorPosition{11, 6}, false},
+                                           PositionCase{"FirstLine", "1", "1", 12, EditorPosition{0, 0}, false},
+                                           PositionCase{"ColumnZero", "3", "0", 12, EditorPosition{2, 0}, false},
+                                           PositionCase{"PastTheLastLine", "13", "1", 12, std::nullopt, false},
+                                           PositionCase{"LineZero", "0", "1", 12, std::nullopt, false},
+                                           PositionCase{"EmptyEditor", "1", "1", 0, std::nullopt, false},
+                                           PositionCase{"LineNotAnInteger", "x", "1", 12, std::nullopt, true},
+                                           PositionCase{"ColumnNotAnInteger", "2", "", 12, std::nullopt, true},
+                                           PositionCase{"BadColumnOnALineOutOfRange", "40", "y", 12, std::nullopt,
+                                                        true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptErrorReport, ClearsTheStatusBoxAndWritesTheLinesInTheirStyles) {
   RecordingStatusChannels status;

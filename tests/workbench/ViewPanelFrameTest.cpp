@@ -1,11 +1,5 @@
-#include "ModalAnswer.h"
-#include "RecordingStatusChannels.h"
-#include "SceneToolbar.h"
-#include "TempDir.h"
-#include "ViewerPage.h"
-#include "gwsViewPanelFrameZ3D.h"
-
 #include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -17,7 +11,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWebEngineView>
-#include <gtest/gtest.h>
+
+#include "ModalAnswer.h"
+#include "RecordingStatusChannels.h"
+#include "SceneToolbar.h"
+#include "TempDir.h"
+#include "ViewerPage.h"
+#include "gwsViewPanelFrameZ3D.h"
 
 using namespace zorb3d;
 using zorb3d::testing::AnswerNextModal;
@@ -316,20 +316,19 @@ QStringList Report(const QString& fileLine, const QString& line, const QString& 
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ScriptErrorReportCases,
-    ::testing::Values(
-        ReportCase{"ErrorOnTheLastLineSelectsIt", true, true, "file:///ws/My%20Work/o3d/temp.html", "5", "3",
-                   Report("File /ws/My Work/o3d/temp.html", "5", "3"), 4, false},
-        ReportCase{"ErrorInsideThePage", true, true, "file:///ws/o3d/temp.html", "4", "3",
-                   Report("File /ws/o3d/temp.html", "4", "3"), 3, false},
-        ReportCase{"LinkedFileLeavesTheSelection", true, true, "file:///ws/o3d/o3djs/base.js", "2", "1",
-                   Report("Linked File /ws/o3d/o3djs/base.js", "2", "1"), -1, false},
-        ReportCase{"OpenedSceneWorkingCopy", true, false, "file:///home/ada/scenes/room_temp.html", "1", "1",
-                   Report("File /home/ada/scenes/room_temp.html", "1", "1"), 0, false},
-        ReportCase{"LineOutsideTheEditor", true, true, "file:///ws/o3d/temp.html", "6", "1",
-                   Report("File /ws/o3d/temp.html", "6", "1"), -1, false},
-        ReportCase{"UnparseableColumn", true, true, "file:///ws/o3d/temp.html", "2", "x",
-                   Report("File /ws/o3d/temp.html", "2", "x"), -1, true},
-        ReportCase{"DebuggerOff", false, true, "file:///ws/o3d/temp.html", "2", "1", {}, -1, false}),
+    ::testing::Values(ReportCase{"ErrorOnTheLastLineSelectsIt", true, true, "file:///ws/My%20Work/o3d/temp.html", "5",
+                                 "3", Report("File /ws/My Work/o3d/temp.html", "5", "3"), 4, false},
+                      ReportCase{"ErrorInsideThePage", true, true, "file:///ws/o3d/temp.html", "4", "3",
+                                 Report("File /ws/o3d/temp.html", "4", "3"), 3, false},
+                      ReportCase{"LinkedFileLeavesTheSelection", true, true, "file:///ws/o3d/o3djs/base.js", "2", "1",
+                                 Report("Linked File /ws/o3d/o3djs/base.js", "2", "1"), -1, false},
+                      ReportCase{"OpenedSceneWorkingCopy", true, false, "file:///home/ada/scenes/room_temp.html", "1",
+                                 "1", Report("File /home/ada/scenes/room_temp.html", "1", "1"), 0, false},
+                      ReportCase{"LineOutsideTheEditor", true, true, "file:///ws/o3d/temp.html", "6", "1",
+                                 Report("File /ws/o3d/temp.html", "6", "1"), -1, false},
+                      ReportCase{"UnparseableColumn", true, true, "file:///ws/o3d/temp.html", "2", "x",
+                                 Report("File /ws/o3d/temp.html", "2", "x"), -1, true},
+                      ReportCase{"DebuggerOff", false, true, "file:///ws/o3d/temp.html", "2", "1", {}, -1, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // --- History through real navigations -----------------------------------------------------
@@ -357,7 +356,8 @@ TEST(ViewPanelFrame, HistoryFollowsLinksButNotFramesAndBackNavigates) {
                                           [&border](const QVariant& v) { border = v.toString(); });
   ASSERT_TRUE(QTest::qWaitFor([&] { return !border.isEmpty(); }, 10000));
   EXPECT_EQ(border, "none");
-  ASSERT_TRUE(LoadAndWait(b.frame, [&] { b.frame.Viewer()->page()->runJavaScript("document.getElementById('b').click();"); }));
+  ASSERT_TRUE(
+      LoadAndWait(b.frame, [&] { b.frame.Viewer()->page()->runJavaScript("document.getElementById('b').click();"); }));
   EXPECT_EQ(b.frame.Viewer()->url().toString(), bUrl);
   EXPECT_EQ(b.frame.ViewState().history.Items(), (QStringList{a, bUrl}));
   EXPECT_EQ(b.frame.AddressBox()->count(), 2);

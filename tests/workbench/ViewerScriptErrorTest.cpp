@@ -1,4 +1,12 @@
 // A real page with a script error, loaded in the main window's viewer.
+#include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QWebEngineView>
+
 #include "GuiStatusChannels.h"
 #include "ModalAnswer.h"
 #include "StatusBox.h"
@@ -7,14 +15,6 @@
 #include "gwsMainFormZ3D.h"
 #include "gwsMainTabZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
-
-#include <Qsci/qsciscintilla.h>
-
-#include <QSignalSpy>
-#include <QTabWidget>
-#include <QTest>
-#include <QWebEngineView>
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 using zorb3d::testing::MessageBoxRecorder;
