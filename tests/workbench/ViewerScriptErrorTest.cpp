@@ -9,6 +9,7 @@
 
 #include "GuiStatusChannels.h"
 #include "ModalAnswer.h"
+#include "RecordingStatusChannels.h"
 #include "StatusBox.h"
 #include "TempDir.h"
 #include "TextFiles.h"
@@ -72,6 +73,36 @@ TEST(ViewerScriptError, AnErrorOnThePagesLastLineIsReportedAndSelectedInTheEdito
   EXPECT_EQ(workbench->PageControl()->currentIndex(), 1);
   EXPECT_TRUE(workbench->ViewState().ScriptErrorShown);
   EXPECT_FALSE(boxes.texts.contains("Unknown Error"));
+}
+
+TEST(ViewerScriptError, ErrorsThePageHandlesItselfAreNotReportedLinkedFilesAre) {
+  TempDir dir;
+  dir.write("lib.js", "var fine = 1;\nbrokenCall();\n");
+  const QString pagePath = dir.write("temp.html",
+                                     "<html><body>\n"
+                                     "<script>window.onerror = function () { return true; };</script>\n"
+                                     "<script>handledFailure();</script>\n"
+                                     "<script>window.onerror = null;</script>\n"
+                                     "<script src='lib.js'></script>\n"
+                                     "</body></html>\n");
+  PublisherState state;
+  state.runtime.ModelImported = true;
+  RecordingStatusChannels status;
+  TgwsViewPanelFrame frame;
+  frame.Bind(state, status);
+  frame.SetLines(ReadTextLines(pagePath));
+  frame.Editor()->setSelection(0, 0, 0, 2);
+  frame.show();
+  frame.Navigate(pagePath);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status.LineTexts().size() == 6; }, 30000));
+  QTest::qWait(500);
+  EXPECT_EQ(status.clears, 1);
+  EXPECT_EQ(status.LineTexts().mid(0, 5), (QStringList{"Script Error", "Linked File " + dir.file("lib.js"), "Line 2",
+                                                       "Col 1", "Error Code ReferenceError"}));
+  int lineFrom, indexFrom, lineTo, indexTo;
+  frame.Editor()->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+  EXPECT_EQ(QList<int>({lineFrom, indexFrom, lineTo, indexTo}), QList<int>({0, 0, 0, 2}));
+  EXPECT_EQ(frame.PageControl()->currentIndex(), 1);
 }
 
 }  // namespace
