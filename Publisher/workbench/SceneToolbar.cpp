@@ -43,9 +43,9 @@ QToolButton* SceneToolbar::MakeButton(const char* name, const QString& hint, int
 
 void SceneToolbar::SetUp() {
   const std::pair<QToolButton*, ViewerGlyph> glyphs[] = {
-      {SpeedButton1, ViewerGlyph::Back},        {SpeedButton2, ViewerGlyph::Forward},
-      {SpeedButton3, ViewerGlyph::StopIdle},    {SpeedButton4, ViewerGlyph::Home},
-      {SpeedButton5, ViewerGlyph::SnapShot},    {SpeedButton13, ViewerGlyph::FullScreen},
+      {SpeedButton1, ViewerGlyph::Back},          {SpeedButton2, ViewerGlyph::Forward},
+      {SpeedButton3, ViewerGlyph::StopIdle},      {SpeedButton4, ViewerGlyph::Home},
+      {SpeedButton5, ViewerGlyph::SnapShot},      {SpeedButton13, ViewerGlyph::FullScreen},
       {SpeedButton17, ViewerGlyph::BaseSceneList}};
   for (const auto& [button, glyph] : glyphs) {
     button->setAutoRaise(true);

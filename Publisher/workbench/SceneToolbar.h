@@ -1,9 +1,9 @@
 #pragma once
 // The toolbar above the viewer: Back, Forward, the hidden address box, Stop, Home, Base Scene
 // List on the left; Snap Shot and Full Screen kept at the right edge.
-#include "ViewerGlyphs.h"
-
 #include <QWidget>
+
+#include "ViewerGlyphs.h"
 
 class QComboBox;
 class QToolButton;

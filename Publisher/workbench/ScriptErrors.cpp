@@ -1,8 +1,8 @@
 #include "ScriptErrors.h"
 
-#include "Errors.h"
-
 #include <QUrl>
+
+#include "Errors.h"
 
 namespace zorb3d {
 namespace {

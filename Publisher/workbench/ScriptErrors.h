@@ -1,10 +1,10 @@
 #pragma once
 // Script errors of the viewer reported back into the status box and the page editor.
-#include "PublisherState.h"
-#include "StatusChannels.h"
-
 #include <QString>
 #include <optional>
+
+#include "PublisherState.h"
+#include "StatusChannels.h"
 
 namespace zorb3d {
 

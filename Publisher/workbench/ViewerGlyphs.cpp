@@ -2,7 +2,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cmath>
 
 namespace zorb3d {
@@ -55,7 +54,7 @@ QPixmap DrawViewerGlyph(ViewerGlyph glyph, int size) {
       const QColor colour = glyph == ViewerGlyph::StopBusy ? kBusyRed : kIdleRed;
       p.setPen(Qt::NoPen);
       p.setBrush(colour);
-      const qreal k = s * 0.29;  // an octagon
+      const qreal k = s * 0.29;  // the cross inside the octagon
       QPolygonF octagon;
       for (int i = 0; i < 8; ++i) {
         const qreal angle = (22.5 + 45.0 * i) * M_PI / 180.0;

@@ -1,11 +1,11 @@
 #pragma once
 // The viewer's state: one copy per process, held by the workbench frame.
+#include <QString>
+#include <optional>
+
 #include "AddressHistory.h"
 #include "PublisherState.h"
 #include "ScriptErrors.h"
-
-#include <QString>
-#include <optional>
 
 namespace zorb3d {
 

@@ -1,12 +1,13 @@
 #include "ViewerWindowCommands.h"
 
-#include "StatusChannels.h"
-
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QWidget>
+
+#include "StatusChannels.h"
 
 namespace zorb3d {
 
@@ -19,7 +20,10 @@ void TakeSnapShot(QWidget* viewer, QWidget* dialogParent, StatusChannels* status
   dialog.setDefaultSuffix(QStringLiteral("bmp"));
   dialog.selectFile(QStringLiteral("*.bmp"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  if (capture.save(dialog.selectedFiles().constFirst(), "BMP")) return;
+  const QString path = dialog.selectedFiles().constFirst();
+  // A name still holding the wildcard of the suggested "*.bmp" names no file.
+  if (QFileInfo(path).fileName().contains(u'*') || QFileInfo(path).fileName().contains(u'?')) return;
+  if (capture.save(path, "BMP")) return;
   const QString failure = QStringLiteral("Unable to Save Snap Shot");
   if (status)
     status->ShowError(failure);

@@ -1,11 +1,5 @@
 #include "gwsViewPanelFrameZ3D.h"
 
-#include "SceneToolbar.h"
-#include "StatusChannels.h"
-#include "TextFiles.h"
-#include "ViewerPage.h"
-#include "ViewerWindowCommands.h"
-
 #include <Qsci/qsciscintilla.h>
 
 #include <QComboBox>
@@ -21,6 +15,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
+
+#include "SceneToolbar.h"
+#include "StatusChannels.h"
+#include "TextFiles.h"
+#include "ViewerPage.h"
+#include "ViewerWindowCommands.h"
 
 namespace zorb3d {
 namespace {
@@ -153,6 +153,8 @@ void TgwsViewPanelFrame::ConnectViewer() {
           Qt::QueuedConnection);
   connect(EmbeddedWB1, &QWidget::customContextMenuRequested, this, &TgwsViewPanelFrame::EmbeddedWB1ShowContextMenu);
   EmbeddedWB1->installEventFilter(this);
+  for (QWidget* child : EmbeddedWB1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    child->installEventFilter(this);
 }
 
 void TgwsViewPanelFrame::SetUpViewer() {
@@ -172,10 +174,8 @@ QComboBox* TgwsViewPanelFrame::AddressBox() const { return toolbar_->ComboBox1; 
 
 void TgwsViewPanelFrame::SyncAddressBox() {
   QComboBox* box = toolbar_->ComboBox1;
-  if (box->count() != viewer_.history.Items().size()) {
-    box->clear();
-    box->addItems(viewer_.history.Items());
-  }
+  box->clear();
+  box->addItems(viewer_.history.Items());
   box->setEditText(viewer_.history.Current());
 }
 
@@ -202,7 +202,8 @@ QStringList TgwsViewPanelFrame::Lines() const { return SplitTextLines(AdvMemo1->
 void TgwsViewPanelFrame::SetLines(const QStringList& lines) {
   QString text = lines.join(u'\n');
   if (!lines.isEmpty() && lines.constLast().isEmpty()) text += u'\n';  // keeps a last empty line
-  AdvMemo1->setText(text);
+  // An ordinary edit, so the undo history keeps it until ClearUndoHistory.
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.toUtf8().constData());
 }
 
 void TgwsViewPanelFrame::ClearUndoHistory() { AdvMemo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }
@@ -306,11 +307,12 @@ void TgwsViewPanelFrame::EmbeddedWB1ScriptError(const QString& errorLine, const 
 }
 
 void TgwsViewPanelFrame::SelectEditorLine(const EditorPosition& position) {
-  // The whole line is selected; Scintilla keeps the caret at an end of the selection, so it
-  // rests at the line's end rather than at the error's column.
+  // The whole line is selected. Scintilla keeps the caret at an end of the selection; it rests at
+  // the line's start, which keeps the line's beginning in view.
   const long start = AdvMemo1->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, position.line);
   const long end = AdvMemo1->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, position.line);
-  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, start, end);
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETSEL, end, start);
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETXOFFSET, 0);
   AdvMemo1->ensureLineVisible(position.line);
 }
 
@@ -341,7 +343,8 @@ void TgwsViewPanelFrame::resizeEvent(QResizeEvent* event) {
 bool TgwsViewPanelFrame::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::ChildAdded && watched == EmbeddedWB1) {
     // The engine draws into child widgets that take the keys; they get the filter too.
-    if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child())) child->installEventFilter(this);
+    if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child()))
+      child->installEventFilter(this);
   } else if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (watched == toolbar_->ComboBox1->lineEdit()) {

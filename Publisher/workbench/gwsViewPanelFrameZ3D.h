@@ -1,10 +1,10 @@
 #pragma once
 // The workbench: the "Scene" page with the viewer and its toolbar, and the "Source" page with
 // the page editor. It is the viewer and the editor the core reaches through its ports.
+#include <QWidget>
+
 #include "ViewerState.h"
 #include "WorkbenchPorts.h"
-
-#include <QWidget>
 
 class QAction;
 class QComboBox;
