@@ -1,35 +1,21 @@
 #include "ImportController.h"
 
+#include "RibbonPanel.h"
 #include "Workspace.h"
 #include "gwsOptionsTabZ3D.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QThread>
 #include <QWidget>
 
 namespace zorb3d {
-namespace {
-
-// Lets the window paint during a pause that only shows progress.
-void PausePainting(int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    QThread::msleep(5);
-  }
-}
-
-}  // namespace
 
 ImportController::ImportController(PublisherState& state, StatusChannels& status, ViewerPort& viewer,
                                    EditorPort& editor, TgwsOptionsTabFrame& converterTab, QWidget* window)
     : QObject(window), state_(state), status_(status), window_(window) {
   host_ = std::make_unique<ImportHost>(ImportHost{
       state, status, viewer, editor, pages_, [&converterTab] { return converterTab.BuildConverterSwitches(); },
-      [window](const QString& caption) { window->setWindowTitle(caption); }, &PausePainting});
+      [window](const QString& caption) { window->setWindowTitle(caption); }, [](int milliseconds) { PausePainting(milliseconds); }});
 }
 
 ImportController::~ImportController() = default;

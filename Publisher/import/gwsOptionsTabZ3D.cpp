@@ -2,6 +2,7 @@
 
 #include "ConverterDescriptions.h"
 #include "ConverterOptions.h"
+#include "RibbonPanel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,22 +20,6 @@ namespace {
 constexpr int kPanelHeight = 102;
 const std::array<const char*, 6> kSwitchCaptions{"No Conditions", "JSON Only",   "Pretty Print",
                                                   "Keep Materials", "Keep Filters", "No Binary"};
-
-QWidget* MakeGroup(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
-  auto* panel = new QWidget(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(geometry);
-  panel->setAttribute(Qt::WA_StyledBackground);
-  panel->setStyleSheet(QStringLiteral(
-      "#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #eef4ec);"
-      " border: 1px solid #c9d8c5; border-radius: 4px; }")
-                           .arg(name));
-  auto* label = new QLabel(caption, panel);
-  label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(1, geometry.height() - 18, geometry.width() - 2, 17);
-  label->setStyleSheet(QStringLiteral("color: #51634f; background: #e3ece0; border-radius: 3px;"));
-  return panel;
-}
 
 QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QPoint at) {
   auto* box = new QCheckBox(caption, parent);
@@ -83,7 +68,7 @@ TgwsOptionsTabFrame::TgwsOptionsTabFrame(ConverterOptions& options, QWidget* par
   font.setPixelSize(11);
   setFont(font);
 
-  directives_ = MakeGroup(this, QStringLiteral("ConverterDirectivesPanel"), QStringLiteral("Converter Directives"),
+  directives_ = MakeRibbonPanel(this, QStringLiteral("ConverterDirectivesPanel"), QStringLiteral("Converter Directives"),
                           QRect(2, 0, 694, kPanelHeight));
   for (int i = 0; i < 6; ++i) {
     switchBoxes_[std::size_t(i)] =

@@ -7,6 +7,7 @@
 #include "PackageFiles.h"
 #include "Pictures.h"
 #include "Platform.h"
+#include "RibbonPanel.h"
 #include "SettingsFile.h"
 #include "StatusBox.h"
 #include "Workspace.h"
@@ -18,10 +19,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,17 +41,6 @@ constexpr int kToggleRowHeight = 18;
 
 void RemoveIfExists(const QString& path) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
-}
-
-// Lets the windows paint while waiting, keeping `above` over them.
-void WaitPainting(int milliseconds, QWidget* above) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    above->raise();
-    QThread::msleep(10);
-  }
 }
 
 }  // namespace
@@ -187,7 +175,7 @@ void TgwsMainForm::RunShowSteps() {
     splash_->SetProgress(maximum);
     splash_->SetProgress(maximum - 1);
     splash_->SetProgress(maximum);
-    WaitPainting(1000, splash_);
+    PausePainting(1000, splash_);
     splash_->hide();
     splash_->deleteLater();
     splash_ = nullptr;

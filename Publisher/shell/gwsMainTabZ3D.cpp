@@ -1,6 +1,7 @@
 #include "gwsMainTabZ3D.h"
 
 #include "Pictures.h"
+#include "RibbonPanel.h"
 #include "StatusBox.h"
 
 #include <QLabel>
@@ -13,24 +14,6 @@ namespace {
 
 constexpr int kPanelHeight = 102;
 constexpr QSize kButtonSize{120, 20};
-
-// A ribbon group: a framed panel with its caption along the bottom.
-QWidget* MakePanel(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
-  auto* panel = new QWidget(parent);
-  panel->setObjectName(name);
-  panel->setGeometry(geometry);
-  panel->setAttribute(Qt::WA_StyledBackground);
-  panel->setStyleSheet(QStringLiteral(
-      "#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #eef4ec);"
-      " border: 1px solid #c9d8c5; border-radius: 4px; }")
-                           .arg(name));
-  auto* label = new QLabel(caption, panel);
-  label->setObjectName(name + QStringLiteral("Caption"));
-  label->setAlignment(Qt::AlignCenter);
-  label->setGeometry(1, geometry.height() - 18, geometry.width() - 2, 17);
-  label->setStyleSheet(QStringLiteral("color: #51634f; background: #e3ece0; border-radius: 3px;"));
-  return panel;
-}
 
 QPushButton* MakeButton(QWidget* panel, const QString& name, const QString& caption, QPoint at) {
   auto* button = new QPushButton(caption, panel);
@@ -58,7 +41,7 @@ TgwsMainTabFrame::TgwsMainTabFrame(QWidget* parent) : QWidget(parent) {
   font.setBold(true);
   setFont(font);
 
-  filePanel_ = MakePanel(this, QStringLiteral("FilePanel"), QStringLiteral("File"), QRect(2, 0, 266, kPanelHeight));
+  filePanel_ = MakeRibbonPanel(this, QStringLiteral("FilePanel"), QStringLiteral("File"), QRect(2, 0, 266, kPanelHeight));
   SpeedButton1 = MakeButton(filePanel_, QStringLiteral("SpeedButton1"), QStringLiteral("Import Model"), {8, 6});
   SpeedButton4 = MakeButton(filePanel_, QStringLiteral("SpeedButton4"), QStringLiteral("Export Model"), {8, 30});
   SpeedButton3 = MakeButton(filePanel_, QStringLiteral("SpeedButton3"), QStringLiteral("Publish Scene"), {8, 54});
@@ -66,7 +49,7 @@ TgwsMainTabFrame::TgwsMainTabFrame(QWidget* parent) : QWidget(parent) {
   SpeedButton6 = MakeButton(filePanel_, QStringLiteral("SpeedButton6"), QStringLiteral("Save Scene"), {138, 30});
   SpeedButton5 = MakeButton(filePanel_, QStringLiteral("SpeedButton5"), QStringLiteral("Exit"), {138, 54});
 
-  infoPanel_ = MakePanel(this, QStringLiteral("InfoPanel"), QStringLiteral("Info"), QRect(272, 0, 142, kPanelHeight));
+  infoPanel_ = MakeRibbonPanel(this, QStringLiteral("InfoPanel"), QStringLiteral("Info"), QRect(272, 0, 142, kPanelHeight));
   SpeedButton7 = MakeButton(infoPanel_, QStringLiteral("SpeedButton7"), QStringLiteral("Documents"), {11, 6});
   SpeedButton8 = MakeButton(infoPanel_, QStringLiteral("SpeedButton8"), QStringLiteral("Diagnostics"), {11, 30});
   SpeedButton9 = MakeButton(infoPanel_, QStringLiteral("SpeedButton9"), QStringLiteral("ZORB 3D Online"), {11, 54});
