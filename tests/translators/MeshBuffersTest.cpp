@@ -1,9 +1,8 @@
-#include "MeshBuffers.h"
-
 #include <gtest/gtest.h>
 
 #include "Errors.h"
 #include "IndexList.h"
+#include "MeshBuffers.h"
 #include "Numbers.h"
 #include "RecordingStatusChannels.h"
 
@@ -59,13 +58,13 @@ TEST_P(NormalizeMeshTest, ScalesAndCentres) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NormalizeMeshTest,
-    ::testing::Values(
-        NormalizeCase{{"-1 -2 -3", "5 2 1", "0 0 0"}, 1, {"0.6", "0.4", "0.4"}},
-        NormalizeCase{{"0 0 0", "2 4 6", "1 1 1"}, 1, {"0.166666666666667", "0.333333333333333", "0.5"}},
-        NormalizeCase{{"0 0 0", "2 4 6", "1 1 1"}, 0, {"-0.166666666666667", "-0.333333333333333", "-0.5"}},
-        NormalizeCase{{"1,5 0 0", "0 3 0", "0 0 0"}, 0, {"0.25", "-0.5", "0"}},
-        // The fourth vertex is not part of a complete triangle: it is scaled but does not set the box.
-        NormalizeCase{{"0 0 0", "1 1 1", "0 1 0", "10 10 10"}, 3, {"9.5", "9.5", "9.5"}}));
+    ::testing::Values(NormalizeCase{{"-1 -2 -3", "5 2 1", "0 0 0"}, 1, {"0.6", "0.4", "0.4"}},
+                      NormalizeCase{{"0 0 0", "2 4 6", "1 1 1"}, 1, {"0.166666666666667", "0.333333333333333", "0.5"}},
+                      NormalizeCase{
+                          {"0 0 0", "2 4 6", "1 1 1"}, 0, {"-0.166666666666667", "-0.333333333333333", "-0.5"}},
+                      NormalizeCase{{"1,5 0 0", "0 3 0", "0 0 0"}, 0, {"0.25", "-0.5", "0"}},
+                      // The fourth vertex is not part of a complete triangle: it is scaled but does not set the box.
+                      NormalizeCase{{"0 0 0", "1 1 1", "0 1 0", "10 10 10"}, 3, {"9.5", "9.5", "9.5"}}));
 
 TEST(NormalizeMesh, LeavesTextsAloneWhenNotRun) {
   Positions positions({"1,5 2.50 1.0e+02"});
@@ -113,14 +112,13 @@ TEST_P(AddFaceNormalsTest, OneNormalPerTriangle) {
   EXPECT_EQ(status.LineTexts(), QStringList{"Added Normals to Vertex Data"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Triangles, AddFaceNormalsTest,
-    ::testing::Values(NormalCase{{"0 0 0", "1 0 0", "0 1 0"}, {{"0", "0", "1"}}},
-                      NormalCase{{"0 0 0", "0 1 0", "1 0 0"}, {{"0", "0", "-1"}}},
-                      NormalCase{{"0 0 0", "1 1 1", "2 2 2"}, {{"0", "0", "0"}}},  // degenerate
-                      NormalCase{{"0 0 0", "2 0 0", "0 0 2", "1 1 1"}, {{"0", "-1", "0"}}},
-                      NormalCase{{"0 0 0", "1 0 0", "0 1 1"},
-                                 {{"0", "-0.707106781186547", "0.707106781186547"}}}));
+INSTANTIATE_TEST_SUITE_P(Triangles, AddFaceNormalsTest,
+                         ::testing::Values(NormalCase{{"0 0 0", "1 0 0", "0 1 0"}, {{"0", "0", "1"}}},
+                                           NormalCase{{"0 0 0", "0 1 0", "1 0 0"}, {{"0", "0", "-1"}}},
+                                           NormalCase{{"0 0 0", "1 1 1", "2 2 2"}, {{"0", "0", "0"}}},  // degenerate
+                                           NormalCase{{"0 0 0", "2 0 0", "0 0 2", "1 1 1"}, {{"0", "-1", "0"}}},
+                                           NormalCase{{"0 0 0", "1 0 0", "0 1 1"},
+                                                      {{"0", "-0.707106781186547", "0.707106781186547"}}}));
 
 TEST(FanTriangulate, TrianglesOfAPolygon) {
   const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases{

@@ -1,8 +1,8 @@
-#include "Numbers.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "Numbers.h"
 
 using namespace zorb3d;
 
@@ -15,19 +15,16 @@ class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatNumberTest, WritesTheGeneralFormat) { EXPECT_EQ(FormatNumber(GetParam().value), GetParam().text); }
 
-INSTANTIATE_TEST_SUITE_P(Examples, FormatNumberTest,
-                         ::testing::Values(FormatCase{0, "0"}, FormatCase{-0.0, "0"}, FormatCase{1, "1"},
-                                           FormatCase{-1, "-1"}, FormatCase{12.5, "12.5"},
-                                           FormatCase{1.0 / 6, "0.166666666666667"},
-                                           FormatCase{-1.0 / 3, "-0.333333333333333"}, FormatCase{0.5, "0.5"},
-                                           FormatCase{0.0001, "0.0001"}, FormatCase{0.00009, "9E-5"},
-                                           FormatCase{0.00001, "1E-5"}, FormatCase{-0.000123, "-0.000123"},
-                                           FormatCase{1e15, "1E15"}, FormatCase{999999999999999, "999999999999999"},
-                                           FormatCase{123456789012345, "123456789012345"},
-                                           FormatCase{1.5e20, "1.5E20"}, FormatCase{-2.5e-7, "-2.5E-7"},
-                                           FormatCase{100, "100"}, FormatCase{0.6, "0.6"},
-                                           FormatCase{1.23456789012345678, "1.23456789012346"},
-                                           FormatCase{0.1 + 0.2, "0.3"}));
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FormatNumberTest,
+    ::testing::Values(FormatCase{0, "0"}, FormatCase{-0.0, "0"}, FormatCase{1, "1"}, FormatCase{-1, "-1"},
+                      FormatCase{12.5, "12.5"}, FormatCase{1.0 / 6, "0.166666666666667"},
+                      FormatCase{-1.0 / 3, "-0.333333333333333"}, FormatCase{0.5, "0.5"}, FormatCase{0.0001, "0.0001"},
+                      FormatCase{0.00009, "9E-5"}, FormatCase{0.00001, "1E-5"}, FormatCase{-0.000123, "-0.000123"},
+                      FormatCase{1e15, "1E15"}, FormatCase{999999999999999, "999999999999999"},
+                      FormatCase{123456789012345, "123456789012345"}, FormatCase{1.5e20, "1.5E20"},
+                      FormatCase{-2.5e-7, "-2.5E-7"}, FormatCase{100, "100"}, FormatCase{0.6, "0.6"},
+                      FormatCase{1.23456789012345678, "1.23456789012346"}, FormatCase{0.1 + 0.2, "0.3"}));
 
 struct ParseCase {
   const char* text;
@@ -57,9 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ParseWholeNumber, ReadsThirtyTwoBitWholeNumbers) {
   const std::vector<std::pair<const char*, std::optional<std::int32_t>>> cases{
-      {"0", 0},          {"17", 17},           {"-3", -3},          {"+4", 4},           {"2147483647", 2147483647},
-      {"2147483648", {}}, {"1.5", {}},         {"", {}},            {"x", {}},           {"+-1", {}},
-      {"1/2", {}}};
+      {"0", 0}, {"17", 17}, {"-3", -3},  {"+4", 4},  {"2147483647", 2147483647}, {"2147483648", {}}, {"1.5", {}},
+      {"", {}}, {"x", {}},  {"+-1", {}}, {"1/2", {}}};
   for (const auto& [text, expected] : cases) {
     std::int32_t value = 0;
     EXPECT_EQ(ParseWholeNumber(text, value), expected.has_value()) << text;
