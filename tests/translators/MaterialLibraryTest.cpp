@@ -218,7 +218,7 @@ TEST_F(MaterialLibraryTest, FaultyLibrariesEndTheTranslation) {
       TranslateWith(c.library);
       ADD_FAILURE() << c.message;
     } catch (const Error& error) {
-      EXPECT_EQ(error.text(), c.message);
+      EXPECT_EQ(error.text().toStdString(), c.message);
     }
   }
   dir.write("bad.bmp", "BMnot really a bitmap");

@@ -82,7 +82,7 @@ TEST(NormalizeMesh, RefusesWhatHasNoScale) {
     NormalizeMesh({&words.list}, status);
     FAIL();
   } catch (const Error& error) {
-    EXPECT_EQ(error.text(), "mesh.txt, line 1: the coordinate \"x\" is not a number");
+    EXPECT_EQ(error.text().toStdString(), "mesh.txt, line 1: the coordinate \"x\" is not a number");
   }
 }
 
@@ -176,7 +176,7 @@ TEST(IndexList, RefusesCornersOutsideTheList) {
       list.Resolve(3, source, status, "vertex");
       ADD_FAILURE() << c.message;
     } catch (const Error& error) {
-      EXPECT_EQ(error.text(), c.message);
+      EXPECT_EQ(error.text().toStdString(), c.message);
     }
   }
 }

@@ -137,7 +137,7 @@ TEST_F(ObjReaderTest, ErrorsOfTheSecondPassEndTheTranslation) {
       Translate(TranslateObj, "bad.obj", c.model);
       ADD_FAILURE() << c.message;
     } catch (const Error& error) {
-      EXPECT_EQ(error.text(), c.message);
+      EXPECT_EQ(error.text().toStdString(), c.message);
     }
     EXPECT_FALSE(QFile::exists(Target("bad.obj")));
   }

@@ -96,7 +96,7 @@ TEST_F(StlReaderTest, TheSummaryFollowsAnError) {
     Translate(TranslateStl, "bad.stl", "solid\nfacet normal 0 0 1\nvertex 1 2 3\nvertex 4 5\n");
     FAIL();
   } catch (const Error& error) {
-    EXPECT_EQ(error.text(), "bad.stl, line 4: the vertex line has fewer than 3 values");
+    EXPECT_EQ(error.text().toStdString(), "bad.stl, line 4: the vertex line has fewer than 3 values");
   }
   EXPECT_EQ(status.LineTexts(), (QStringList{"Parsing Data...", "Vertices 1", "Facets 0", "Solids 1"}));
 }
