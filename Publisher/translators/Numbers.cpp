@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 namespace zorb3d {
@@ -91,56 +92,107 @@ bool ParseWholeNumber(std::string_view text, std::int32_t& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
-void AppendNumber(std::string& out, double value) {
+namespace {
+
+// A positive value as d1.d2d3... x 10^exponent10, with at most 15 significant digits.
+struct Decimal {
+  std::array<char, 17> digits;
+  std::size_t count = 0;
+  int exponent10 = 0;
+};
+
+// Reads the digits and exponent of to_chars' scientific form ("d.ddde+xx" or "de-xx").
+void ReadScientific(std::string_view text, Decimal& decimal) {
+  const std::size_t ePosition = text.find('e');
+  decimal.count = 0;
+  for (std::size_t i = 0; i < ePosition; ++i)
+    if (text[i] != '.') decimal.digits[decimal.count++] = text[i];
+  std::string_view exponent = text.substr(ePosition + 1);
+  if (exponent.front() == '+') exponent.remove_prefix(1);
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent10);
+}
+
+// The value rounded to 15 significant digits. The shortest representation that reads back as
+// the value rounds the same way as the exact binary value, except when it ends exactly on the
+// rounding midpoint; only then is the slower exact conversion used.
+Decimal RoundToSignificantDigits(double magnitude) {
+  std::array<char, 40> text;
+  Decimal decimal;
+  auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific);
+  ReadScientific(std::string_view(text.data(), std::size_t(written.ptr - text.data())), decimal);
+  if (decimal.count > std::size_t(kSignificantDigits)) {
+    const char next = decimal.digits[kSignificantDigits];
+    if (next == '5' && decimal.count == std::size_t(kSignificantDigits) + 1) {
+      written = std::to_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::scientific,
+                              kSignificantDigits - 1);
+      ReadScientific(std::string_view(text.data(), std::size_t(written.ptr - text.data())), decimal);
+    } else {
+      decimal.count = kSignificantDigits;
+      if (next >= '5') {
+        std::size_t i = decimal.count;
+        while (i > 0 && decimal.digits[i - 1] == '9') decimal.digits[--i] = '0';
+        if (i == 0) {
+          decimal.digits[0] = '1';
+          ++decimal.exponent10;
+        } else {
+          ++decimal.digits[i - 1];
+        }
+      }
+    }
+  }
+  while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0') --decimal.count;
+  return decimal;
+}
+
+}  // namespace
+
+std::size_t FormatNumberInto(char* out, double value) {
+  char* const begin = out;
+  const auto append = [&out](std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    out += text.size();
+  };
   if (value == 0) {
-    out += '0';
-    return;
+    *out++ = '0';
+    return 1;
   }
   if (!std::isfinite(value)) {
-    out += std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
-    return;
+    append(std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF");
+    return std::size_t(out - begin);
   }
-  // d.dddddddddddddde[+-]x: the digits rounded to 15 significant ones, and the exponent.
-  std::array<char, 40> scientific;
-  const auto result = std::to_chars(scientific.data(), scientific.data() + scientific.size(), std::abs(value),
-                                    std::chars_format::scientific, kSignificantDigits - 1);
-  const std::string_view text(scientific.data(), std::size_t(result.ptr - scientific.data()));
-  const std::size_t ePosition = text.find('e');
-  std::string digits;
-  digits += text[0];
-  digits.append(text.substr(2, ePosition - 2));
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string_view exponentText = text.substr(ePosition + 1);
-  if (exponentText.front() == '+') exponentText.remove_prefix(1);
-  int exponent10 = 0;  // value = d.ddd x 10^exponent10
-  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent10);
-  const int e = exponent10 + 1;  // value = 0.dddd x 10^e
+  const Decimal decimal = RoundToSignificantDigits(std::abs(value));
+  const std::string_view digits(decimal.digits.data(), decimal.count);
+  const int e = decimal.exponent10 + 1;  // value = 0.dddd x 10^e
 
-  if (value < 0) out += '-';
+  if (value < 0) *out++ = '-';
   if (e >= kLowestPlainExponent && e <= kHighestPlainExponent) {
     if (e <= 0) {
-      out += "0.";
-      out.append(std::size_t(-e), '0');
-      out += digits;
+      append("0.");
+      for (int i = 0; i < -e; ++i) *out++ = '0';
+      append(digits);
     } else if (std::size_t(e) >= digits.size()) {
-      out += digits;
-      out.append(std::size_t(e) - digits.size(), '0');
+      append(digits);
+      for (std::size_t i = digits.size(); i < std::size_t(e); ++i) *out++ = '0';
     } else {
-      out.append(digits, 0, std::size_t(e));
-      out += '.';
-      out.append(digits, std::size_t(e));
+      append(digits.substr(0, std::size_t(e)));
+      *out++ = '.';
+      append(digits.substr(std::size_t(e)));
     }
-    return;
+    return std::size_t(out - begin);
   }
-  out += digits[0];
+  *out++ = digits[0];
   if (digits.size() > 1) {
-    out += '.';
-    out.append(digits, 1);
+    *out++ = '.';
+    append(digits.substr(1));
   }
-  out += 'E';
-  std::array<char, 8> exponentDigits;
-  const auto written = std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), exponent10);
-  out.append(exponentDigits.data(), written.ptr);
+  *out++ = 'E';
+  out = std::to_chars(out, out + 8, decimal.exponent10).ptr;
+  return std::size_t(out - begin);
+}
+
+void AppendNumber(std::string& out, double value) {
+  std::array<char, 32> text;
+  out.append(text.data(), FormatNumberInto(text.data(), value));
 }
 
 std::string FormatNumber(double value) {

@@ -25,11 +25,7 @@ struct Positions {
   }
   std::vector<std::string> Written(std::size_t i) {
     std::vector<std::string> texts;
-    if (list.IsComputed(i)) {
-      for (double value : list.Value(i)) texts.push_back(FormatNumber(value));
-    } else {
-      for (std::string_view text : list.Texts(i)) texts.emplace_back(text);
-    }
+    for (std::string_view text : list.Texts(i)) texts.emplace_back(text);
     return texts;
   }
   SourceText source{"mesh.txt", {}};

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <random>
 
 #include "Numbers.h"
 
@@ -63,4 +66,42 @@ TEST(ParseWholeNumber, ReadsThirtyTwoBitWholeNumbers) {
       EXPECT_EQ(value, *expected) << text;
     }
   }
+}
+
+namespace {
+
+// The general format built from printf's exactly rounded 15 significant digits.
+std::string ReferenceFormat(double value) {
+  if (value == 0) return "0";
+  char text[64];
+  std::snprintf(text, sizeof text, "%.14e", std::abs(value));
+  std::string digits(1, text[0]);
+  digits += std::string(text + 2, text + 16);
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int exponent10 = std::atoi(text + 17);
+  const int e = exponent10 + 1;
+  std::string out = value < 0 ? "-" : "";
+  if (e >= -3 && e <= 15) {
+    if (e <= 0) return out + "0." + std::string(std::size_t(-e), '0') + digits;
+    if (std::size_t(e) >= digits.size()) return out + digits + std::string(std::size_t(e) - digits.size(), '0');
+    return out + digits.substr(0, std::size_t(e)) + "." + digits.substr(std::size_t(e));
+  }
+  out += digits.substr(0, 1);
+  if (digits.size() > 1) out += "." + digits.substr(1);
+  return out + "E" + std::to_string(exponent10);
+}
+
+}  // namespace
+
+TEST(FormatNumber, MatchesExactRoundingOnManyValues) {
+  std::mt19937_64 random(20261212);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::vector<double> values;
+  for (int i = 0; i < 300000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (int i = 0; i < 100000; ++i) values.push_back(std::bit_cast<double>(random() & 0x7fefffffffffffffULL));
+  // Values whose shortest form has 16 digits ending in 5: the rounding midpoint.
+  for (double v : {0.1234567890123455, 1.000000000000005, 2.675000000000005, 9.999999999999995, 0.9999999999999995})
+    values.push_back(v);
+  for (double value : values) ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << value;
 }
