@@ -140,16 +140,18 @@ void RebuildTriangles(ObjMesh& mesh, StatusChannels& status) {
   ReportLine(status, QStringLiteral("Rebuilding Triangles for O3D Conversion"));
   mesh.corners = mesh.positionTriangles.Resolve(mesh.positions.Size(), mesh.source, status, "vertex");
   mesh.positionTriangles.Clear();
-  if (mesh.textureCoordinates.empty() || mesh.textureTriangles.Size() == 0) return;
-  const std::vector<std::uint32_t> resolved =
-      mesh.textureTriangles.Resolve(mesh.textureCoordinates.size(), mesh.source, status, "texture coordinate");
-  mesh.textureTriangles.Clear();
-  // Triangles without texture indices get the coordinates (0, 0), so the list stays aligned.
-  mesh.textureCorners.reserve(mesh.corners.size());
-  for (const std::int32_t textureTriangle : mesh.textureTriangleOf)
-    for (std::size_t corner = 0; corner < 3; ++corner)
-      mesh.textureCorners.push_back(textureTriangle < 0 ? kNoTextureCorner
-                                                        : resolved[3 * std::size_t(textureTriangle) + corner]);
+  if (mesh.textureCoordinates.empty()) return;
+  if (mesh.textureTriangles.Size() != 0) {
+    const std::vector<std::uint32_t> resolved =
+        mesh.textureTriangles.Resolve(mesh.textureCoordinates.size(), mesh.source, status, "texture coordinate");
+    mesh.textureTriangles.Clear();
+    // Triangles without texture indices get the coordinates (0, 0), so the list stays aligned.
+    mesh.textureCorners.reserve(mesh.corners.size());
+    for (const std::int32_t textureTriangle : mesh.textureTriangleOf)
+      for (std::size_t corner = 0; corner < 3; ++corner)
+        mesh.textureCorners.push_back(textureTriangle < 0 ? kNoTextureCorner
+                                                          : resolved[3 * std::size_t(textureTriangle) + corner]);
+  }
   TrimMemory(status);
 }
 

@@ -22,7 +22,10 @@ struct CorpusModel {
   Translator translate;
 };
 
-// The models of the stl, ply and obj folders, those without an extension included.
+void PrintTo(const CorpusModel& model, std::ostream* out) { *out << model.path.toStdString(); }
+
+// The text models of the stl, ply and obj folders, those without an extension included; binary
+// ones are refused by the text test before any translator runs (see the text test and CLI tests).
 std::vector<CorpusModel> CorpusModels() {
   const std::pair<const char*, Translator> folders[] = {
       {"stl", TranslateStl}, {"ply", TranslatePly}, {"obj", TranslateObj}};
@@ -31,7 +34,8 @@ std::vector<CorpusModel> CorpusModels() {
     const QString extension = QLatin1String(folder);
     for (const QFileInfo& file : QDir(kCorpus + extension).entryInfoList(QDir::Files, QDir::Name)) {
       const QString suffix = file.suffix().toLower();
-      if (suffix == extension || (suffix.isEmpty() && extension != QLatin1String("obj")))
+      const bool model = suffix == extension || (suffix.isEmpty() && extension != QLatin1String("obj"));
+      if (model && (extension == QLatin1String("obj") || IsAsciiFile(file.filePath())))
         models.push_back({extension + u'/' + file.fileName(), translate});
     }
   }
@@ -77,8 +81,6 @@ class CorpusTest : public ::testing::TestWithParam<CorpusModel> {};
 
 TEST_P(CorpusTest, TranslatesOrRefusesClearly) {
   const QString model = CorpusCopy() + GetParam().path;
-  const bool binary = !GetParam().path.startsWith(QLatin1String("obj")) && !IsAsciiFile(model);
-  if (binary) GTEST_SKIP() << "binary model: the import refuses it before translating";
   const QString document = TemporaryDocumentPath(model);
   RecordingStatusChannels status;
   try {
