@@ -72,6 +72,16 @@ class PositionList {
   std::size_t formattedUsed_ = 0;
 };
 
+// A loaded model and the positions read from it; not copied, since the texts view into the file.
+struct ModelText {
+  explicit ModelText(SourceText loaded) : source(std::move(loaded)) {}
+  ModelText(const ModelText&) = delete;
+  ModelText& operator=(const ModelText&) = delete;
+
+  SourceText source;
+  PositionList positions{source};
+};
+
 // The plain triangle list: vertex entry k is position Corner(k). Without corners the positions
 // themselves are the list (entries 3k, 3k+1, 3k+2 make triangle k).
 struct TriangleList {

@@ -14,16 +14,12 @@ namespace zorb3d {
 
 namespace {
 
-struct ObjMesh {
-  explicit ObjMesh(SourceText loaded) : source(std::move(loaded)) {}
-  ObjMesh(const ObjMesh&) = delete;
-  ObjMesh& operator=(const ObjMesh&) = delete;
+struct ObjMesh : ModelText {
+  using ModelText::ModelText;
 
   TriangleList Triangles() { return {&positions, &corners}; }
 
-  SourceText source;
   int lastLine = -1;
-  PositionList positions{source};
   std::vector<TextPair> textureCoordinates;
   IndexList positionTriangles;
   IndexList textureTriangles;

@@ -10,15 +10,11 @@ namespace zorb3d {
 
 namespace {
 
-struct StlMesh {
-  explicit StlMesh(SourceText loaded) : source(std::move(loaded)) {}
-  StlMesh(const StlMesh&) = delete;
-  StlMesh& operator=(const StlMesh&) = delete;
+struct StlMesh : ModelText {
+  using ModelText::ModelText;
 
   TriangleList Triangles() { return {&positions, &corners}; }
 
-  SourceText source;
-  PositionList positions{source};      // each distinct vertex text once
   std::vector<std::uint32_t> corners;  // the vertex lines in order
   std::vector<TextTriple> normals;
   int solidsReached = 0;

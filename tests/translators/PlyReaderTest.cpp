@@ -44,20 +44,24 @@ TEST_F(PlyReaderTest, QuadFanUsesBaseZeroAndSwapsAxesByDefault) {
   EXPECT_EQ(NormalsLine("quad.ply"), "-1 0 0 -1 0 0");
 }
 
-TEST_F(PlyReaderTest, ReverseKeepsTheFileOrder) {
+TEST_F(PlyReaderTest, AxisOrderAndIndexBase) {
   options.NormalizeData = false;
-  options.ReverseTriangles = true;
-  ASSERT_TRUE(
-      Translate(TranslatePly, "t.ply", Ply("element vertex 3\nelement face 1\n", "1 2 3\n4 5 6\n7 8 10\n3 0 1 2\n")));
-  EXPECT_EQ(PositionsLine("t.ply"), "1 2 3 4 5 6 7 8 10");
-}
-
-TEST_F(PlyReaderTest, FacesWithoutIndexZeroAreOneBased) {
-  options.NormalizeData = false;
-  options.ReverseTriangles = true;
-  ASSERT_TRUE(
-      Translate(TranslatePly, "t.ply", Ply("element vertex 3\nelement face 1\n", "1 2 3\n4 5 6\n7 8 10\n3 3 1 2\n")));
-  EXPECT_EQ(PositionsLine("t.ply"), "7 8 10 1 2 3 4 5 6");
+  const struct {
+    bool reverse;
+    const char* face;
+    const char* positions;
+  } cases[] = {
+      {true, "3 0 1 2", "1 2 3 4 5 6 7 8 10"},   // reversing keeps the file order
+      {false, "3 0 1 2", "3 2 1 6 5 4 10 8 7"},  // by default the first and third axis swap
+      {true, "3 3 1 2", "7 8 10 1 2 3 4 5 6"},   // no index 0: counted from 1
+  };
+  for (const auto& c : cases) {
+    options.ReverseTriangles = c.reverse;
+    ASSERT_TRUE(
+        Translate(TranslatePly, "t.ply",
+                  Ply("element vertex 3\nelement face 1\n", "1 2 3\n4 5 6\n7 8 10\n" + QByteArray(c.face) + "\n")));
+    EXPECT_EQ(PositionsLine("t.ply"), c.positions) << c.face;
+  }
 }
 
 TEST_F(PlyReaderTest, WithoutFacesVerticesAreTakenThreeByThree) {
