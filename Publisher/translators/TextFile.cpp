@@ -84,10 +84,6 @@ std::string_view NameAfterLastSeparator(std::string_view name) {
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
 
-}  // namespace zorb3d
-
-namespace zorb3d {
-
 SourceText LoadSource(const QString& path) { return {DisplayName(path), LoadTextFile(path)}; }
 
 std::size_t LineNumberAt(const SourceText& source, const char* position) {
