@@ -65,8 +65,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("UV sphere, %d triangles, best of %d runs\n\n", shape.Triangles(), runs);
-  std::printf("%-6s %9s | %9s %9s | %9s %9s | %7s %11s %11s\n", "format", "input MB", "ours s", "ours MB", "assimp s",
-              "assimp MB", "speedup", "ours/input", "assimp/in");
+  std::printf("%-6s %8s | %7s %7s %7s | %7s %7s %9s | %7s %7s | %10s %9s\n", "format", "input MB", "ours s", "cpu s",
+              "MB", "assimp s", "cpu s", "MB", "speedup", "cpu", "ours/input", "assimp/in");
   bool allOk = true;
   for (const char* format : {"stl", "ply", "obj"}) {
     const std::string model = folder + "/sphere." + format;
