@@ -1,6 +1,7 @@
 #include <QFile>
 
 #include "Errors.h"
+#include "MaterialLibrary.h"
 #include "TranslationFixture.h"
 
 using namespace zorb3d;
@@ -223,4 +224,32 @@ TEST_F(MaterialLibraryTest, FaultyLibrariesEndTheTranslation) {
   }
   dir.write("bad.bmp", "BMnot really a bitmap");
   EXPECT_THROW(TranslateWith("newmtl a\nmap_kd bad.bmp\n"), Error);
+}
+
+TEST(ReadMaterialLibrary, TakesEachKeyFromTheFirstLineAtOrAfterItsMaterial) {
+  TempDir dir;
+  dir.write("lib.mtl",
+            "# header\nnewmtl First\nKa 0.1 0.2 0.3 0.4\nd 0.5\nnewmtl second\nka 1 1 1\nkd 0.7 0.8 0.9\nTr 0.25\n"
+            "Ns 12\nillum 2\nmap_Ks Shine.PNG\n");
+  std::vector<Material> materials;
+  RecordingStatusChannels status;
+  ReadMaterialLibrary(dir.file("model.obj"), "lib.mtl", materials, status);
+  ASSERT_EQ(materials.size(), 2u);
+  const Material& first = materials[0];
+  EXPECT_EQ(first.name, "first");
+  EXPECT_EQ(first.libraryName, "lib.mtl");
+  EXPECT_EQ(first.definitionLine, 1u);
+  EXPECT_EQ(first.ambient, (std::array<std::string, 4>{"0.1", "0.2", "0.3", "0.4"}));
+  EXPECT_EQ(first.diffuse, (std::array<std::string, 4>{"0.7", "0.8", "0.9", ""}));  // from the second material
+  EXPECT_EQ(first.dissolve, "0.5");
+  EXPECT_EQ(first.transparency, "0.25");
+  EXPECT_EQ(first.shininess, "12");
+  EXPECT_EQ(first.illumination, "2");
+  EXPECT_EQ(first.specularTexture, "shine.png");
+  EXPECT_TRUE(first.ambientTexture.empty());
+  EXPECT_FALSE(first.seen[kMapKa]);
+  const Material& second = materials[1];
+  EXPECT_EQ(second.ambient, (std::array<std::string, 4>{"1", "1", "1", ""}));
+  EXPECT_TRUE(second.dissolve.empty());
+  EXPECT_EQ(status.LineTexts(), QStringList{"Material File (.mtl) Found"});
 }
