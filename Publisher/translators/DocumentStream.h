@@ -46,7 +46,7 @@ class DocumentStream {
   void Commit();
 
  private:
-  static constexpr std::size_t kCapacity = 1 << 20;
+  static constexpr std::size_t kCapacity = 1 << 18;
   void Flush();
   void WriteOut(const char* data, std::size_t size);
   [[noreturn]] void Fail();

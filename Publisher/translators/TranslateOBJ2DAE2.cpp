@@ -148,6 +148,7 @@ void RebuildTriangles(ObjMesh& mesh, StatusChannels& status) {
         mesh.textureCorners.push_back(textureTriangle < 0 ? kNoTextureCorner
                                                           : resolved[3 * std::size_t(textureTriangle) + corner]);
   }
+  mesh.textureTriangleOf = {};
   TrimMemory(status);
 }
 
