@@ -256,7 +256,7 @@ void WriteScene(DocumentStream& out, const FormParts& parts) {
 
 void Write(const QString& target, const DocumentMesh& mesh, const FormParts& parts, StatusChannels& status) {
   status.ReportStatus(QStringLiteral("Preparing Data for Conversion"), false, false, kBlack);
-  mesh.triangles.positions->ReleaseValues();  // only the texts are written
+  mesh.triangles.positions->ReleaseWorkingData();  // only the texts are written
   DocumentStream out(target);
   WriteHead(out, parts);
   WriteEffect(out, parts);

@@ -56,10 +56,11 @@ class PositionList {
   // Replaces entry i by a computed value, written in the general number format from now on.
   void SetComputed(std::size_t i, const Vec3& value);
   bool IsComputed(std::size_t i) const { return i < states_.size() && states_[i] == kComputed; }
-  // Frees the parsed values once only the texts are needed (for writing).
-  void ReleaseValues() {
+  // Frees the parsed values and the lookup table once only the texts are needed (for writing).
+  void ReleaseWorkingData() {
     values_ = {};
     states_ = {};
+    internSlots_ = {};
   }
   const SourceText& Source() const { return *source_; }
 
