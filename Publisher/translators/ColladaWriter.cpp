@@ -95,14 +95,21 @@ void WriteTextureCoordinates(DocumentStream& out, const DocumentMesh& mesh) {
 }
 
 // Vertex, normal and texture coordinate index of each corner: 3k k 3k 3k+1 k 3k+1 3k+2 k 3k+2.
+// Each of the four numbers of a triangle is formatted once and copied where it recurs.
 void WriteIndices(DocumentStream& out, std::size_t triangles) {
   ArrayLine line(out);
+  std::array<std::array<char, 24>, 4> texts;  // 3k, 3k+1, 3k+2, k
+  std::array<std::string_view, 4> numbers;
   for (std::size_t k = 0; k < triangles; ++k) {
+    const std::array<std::size_t, 4> values{3 * k, 3 * k + 1, 3 * k + 2, k};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto end = std::to_chars(texts[i].data(), texts[i].data() + texts[i].size(), values[i]).ptr;
+      numbers[i] = std::string_view(texts[i].data(), std::size_t(end - texts[i].data()));
+    }
     for (std::size_t corner = 0; corner < 3; ++corner) {
-      const std::size_t vertex = 3 * k + corner;
-      PutCount(line.Next(), vertex);
-      PutCount(line.Next(), k);
-      PutCount(line.Next(), vertex);
+      line.Next().Put(numbers[corner]);
+      line.Next().Put(numbers[3]);
+      line.Next().Put(numbers[corner]);
     }
   }
   out.EndLine();
