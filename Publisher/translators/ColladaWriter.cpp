@@ -24,111 +24,93 @@ void WriteLines(DocumentStream& out, std::initializer_list<std::string_view> lin
   for (std::string_view line : lines) out.WriteLine(line);
 }
 
-void AppendCount(std::string& text, std::size_t value) {
-  std::array<char, 24> digits;
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  text.append(digits.data(), result.ptr);
+void PutCount(DocumentStream& out, std::size_t value) {
+  char* room = out.Room(24);
+  out.Advance(std::size_t(std::to_chars(room, room + 24, value).ptr - room));
 }
+
+void PutNumber(DocumentStream& out, double value) { out.Advance(FormatNumberInto(out.Room(32), value)); }
 
 // "<prefix>count<suffix>" as one line.
 void WriteCountLine(DocumentStream& out, std::string_view prefix, std::size_t count, std::string_view suffix) {
-  out.Line() += prefix;
-  AppendCount(out.Line(), count);
-  out.Line() += suffix;
+  out.Put(prefix);
+  PutCount(out, count);
+  out.Put(suffix);
   out.EndLine();
 }
 
-void AppendSeparator(std::string& text, bool& first) {
-  if (!first) text += ' ';
-  first = false;
-}
+// Values of an array line: separated by single spaces, no trailing space. The line ends with the
+// function that writes it.
+class ArrayLine {
+ public:
+  explicit ArrayLine(DocumentStream& out) : out_(out) {}
+  DocumentStream& Next() {
+    if (!first_) out_.Put(' ');
+    first_ = false;
+    return out_;
+  }
+
+ private:
+  DocumentStream& out_;
+  bool first_ = true;
+};
 
 void WritePositions(DocumentStream& out, const DocumentMesh& mesh) {
-  bool first = true;
-  const std::size_t count = mesh.VertexCount();
-  PositionList& positions = *mesh.triangles.positions;
-  for (std::size_t k = 0; k < count; ++k) {
-    const std::size_t i = mesh.triangles.Corner(k);
-    std::string& line = out.Line();
-    if (positions.IsComputed(i)) {
-      for (double value : positions.Value(i)) {
-        AppendSeparator(line, first);
-        AppendNumber(line, value);
-      }
-    } else {
-      for (std::string_view text : positions.Texts(i)) {
-        AppendSeparator(line, first);
-        line += text;
-      }
-    }
-    out.Pump();
-  }
+  ArrayLine line(out);
+  const PositionList& positions = *mesh.triangles.positions;
+  for (std::size_t k = 0; k < mesh.VertexCount(); ++k)
+    for (std::string_view text : positions.Texts(mesh.triangles.Corner(k))) line.Next().Put(text);
   out.EndLine();
 }
 
 void WriteNormals(DocumentStream& out, const DocumentMesh& mesh) {
-  bool first = true;
-  std::string& line = out.Line();
+  ArrayLine line(out);
   if (mesh.normalTexts) {
-    for (const TextTriple& normal : *mesh.normalTexts) {
-      for (std::string_view text : normal) {
-        AppendSeparator(line, first);
-        line += text;
-      }
-      out.Pump();
-    }
+    for (const TextTriple& normal : *mesh.normalTexts)
+      for (std::string_view text : normal) line.Next().Put(text);
   } else if (mesh.normalValues) {
-    for (const Vec3& normal : *mesh.normalValues) {
-      for (double value : normal) {
-        AppendSeparator(line, first);
-        AppendNumber(line, value);
-      }
-      out.Pump();
-    }
+    for (const Vec3& normal : *mesh.normalValues)
+      for (double value : normal) PutNumber(line.Next(), value);
   }
   out.EndLine();
 }
 
 void WriteTextureCoordinates(DocumentStream& out, const DocumentMesh& mesh) {
-  bool first = true;
-  std::string& line = out.Line();
-  if (mesh.HasTextureCoordinates()) {
-    for (const std::uint32_t corner : *mesh.textureCorners) {
-      AppendSeparator(line, first);
-      if (corner == kNoTextureCorner) {
-        line += "0 0";
-      } else {
-        const TextPair& uv = (*mesh.textureCoordinates)[corner];
-        line += uv[0];
-        line += ' ';
-        line += uv[1];
-      }
-      out.Pump();
-    }
-  } else {
-    for (std::size_t k = 0; k < mesh.VertexCount(); ++k) {
-      AppendSeparator(line, first);
-      line += "1 0";
-      out.Pump();
+  ArrayLine line(out);
+  if (!mesh.HasTextureCoordinates()) {
+    for (std::size_t k = 0; k < mesh.VertexCount(); ++k) line.Next().Put(std::string_view("1 0"));
+    out.EndLine();
+    return;
+  }
+  for (const std::uint32_t corner : *mesh.textureCorners) {
+    if (corner == kNoTextureCorner) {
+      line.Next().Put(std::string_view("0 0"));
+    } else {
+      const TextPair& uv = (*mesh.textureCoordinates)[corner];
+      line.Next().Put(uv[0]);
+      line.Next().Put(uv[1]);
     }
   }
   out.EndLine();
 }
 
 // Vertex, normal and texture coordinate index of each corner: 3k k 3k 3k+1 k 3k+1 3k+2 k 3k+2.
+// Each of the four numbers of a triangle is formatted once and copied where it recurs.
 void WriteIndices(DocumentStream& out, std::size_t triangles) {
-  std::string& line = out.Line();
+  ArrayLine line(out);
+  std::array<std::array<char, 24>, 4> texts;  // 3k, 3k+1, 3k+2, k
+  std::array<std::string_view, 4> numbers;
   for (std::size_t k = 0; k < triangles; ++k) {
-    for (std::size_t corner = 0; corner < 3; ++corner) {
-      const std::size_t vertex = 3 * k + corner;
-      if (k != 0 || corner != 0) line += ' ';
-      AppendCount(line, vertex);
-      line += ' ';
-      AppendCount(line, k);
-      line += ' ';
-      AppendCount(line, vertex);
+    const std::array<std::size_t, 4> values{3 * k, 3 * k + 1, 3 * k + 2, k};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const auto end = std::to_chars(texts[i].data(), texts[i].data() + texts[i].size(), values[i]).ptr;
+      numbers[i] = std::string_view(texts[i].data(), std::size_t(end - texts[i].data()));
     }
-    out.Pump();
+    for (std::size_t corner = 0; corner < 3; ++corner) {
+      line.Next().Put(numbers[corner]);
+      line.Next().Put(numbers[3]);
+      line.Next().Put(numbers[corner]);
+    }
   }
   out.EndLine();
 }
@@ -146,14 +128,16 @@ std::string ModelColourLine(const ConverterOptions& options) {
 
 void WriteHead(DocumentStream& out, const FormParts& parts) {
   WriteLines(out, {"<COLLADA version=\"1.4.1\">", "<asset>", "<contributor>", "<author>norvane</author>"});
-  out.Line().append("<authoring_tool>norvane | ZORB 3D ").append(kProductAddress).append("</authoring_tool>");
-  out.EndLine();
+  out.Put(std::string_view("<authoring_tool>norvane | ZORB 3D "));
+  out.Put(kProductAddress);
+  out.WriteLine("</authoring_tool>");
   WriteLines(out,
              {"</contributor>", "<up_axis>Y_UP</up_axis>", "<created></created>", "<modified></modified>", "</asset>"});
   if (parts.texture) {
     WriteLines(out, {"<library_images>", "<image id=\"texture0\" name=\"texture0\">"});
-    out.Line().append("<init_from>").append(parts.imageName).append("</init_from>");
-    out.EndLine();
+    out.Put(std::string_view("<init_from>"));
+    out.Put(parts.imageName);
+    out.WriteLine("</init_from>");
     WriteLines(out, {"</image>", "</library_images>"});
   }
 }
@@ -279,6 +263,7 @@ void WriteScene(DocumentStream& out, const FormParts& parts) {
 
 void Write(const QString& target, const DocumentMesh& mesh, const FormParts& parts, StatusChannels& status) {
   status.ReportStatus(QStringLiteral("Preparing Data for Conversion"), false, false, kBlack);
+  mesh.triangles.positions->ReleaseWorkingData();  // only the texts are written
   DocumentStream out(target);
   WriteHead(out, parts);
   WriteEffect(out, parts);

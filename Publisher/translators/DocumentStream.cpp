@@ -5,25 +5,19 @@
 
 namespace zorb3d {
 
-DocumentStream::DocumentStream(const QString& target) : target_(target), file_(target) {
-  buffer_.reserve(kFlushSize + 4096);
+DocumentStream::DocumentStream(const QString& target)
+    : target_(target), file_(target), buffer_(std::make_unique<char[]>(kCapacity)) {
   if (!file_.open(QIODevice::WriteOnly)) Fail();
 }
 
-void DocumentStream::EndLine() {
-  buffer_ += "\r\n";
-  Pump();
-}
-
-void DocumentStream::WriteLine(std::string_view text) {
-  buffer_ += text;
-  EndLine();
+void DocumentStream::WriteOut(const char* data, std::size_t size) {
+  if (file_.write(data, qint64(size)) != qint64(size)) Fail();
 }
 
 void DocumentStream::Flush() {
-  if (buffer_.empty()) return;
-  if (file_.write(buffer_.data(), qint64(buffer_.size())) != qint64(buffer_.size())) Fail();
-  buffer_.clear();
+  if (used_ == 0) return;
+  WriteOut(buffer_.get(), used_);
+  used_ = 0;
 }
 
 void DocumentStream::Commit() {

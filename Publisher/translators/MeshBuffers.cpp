@@ -44,10 +44,55 @@ const Vec3& PositionList::Value(std::size_t i) {
   return values_[i];
 }
 
+namespace {
+
+constexpr std::size_t kFormattedBlock = 1 << 16;
+constexpr std::size_t kLongestNumber = 24;  // "-1.23456789012345E-308"
+
+std::size_t HashTexts(const TextTriple& texts) {
+  const std::hash<std::string_view> hash;
+  return hash(texts[0]) * 31 * 31 + hash(texts[1]) * 31 + hash(texts[2]);
+}
+
+}  // namespace
+
+std::uint32_t PositionList::Intern(const TextTriple& texts) {
+  if ((texts_.size() + 1) * 2 > internSlots_.size()) {
+    std::vector<std::uint32_t> table(std::max<std::size_t>(1024, internSlots_.size() * 2), 0);
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
+      std::size_t slot = HashTexts(texts_[i]) & (table.size() - 1);
+      while (table[slot] != 0) slot = (slot + 1) & (table.size() - 1);
+      table[slot] = std::uint32_t(i + 1);
+    }
+    internSlots_ = std::move(table);
+  }
+  const std::size_t mask = internSlots_.size() - 1;
+  for (std::size_t slot = HashTexts(texts) & mask;; slot = (slot + 1) & mask) {
+    if (internSlots_[slot] == 0) {
+      texts_.push_back(texts);
+      internSlots_[slot] = std::uint32_t(texts_.size());
+      return std::uint32_t(texts_.size() - 1);
+    }
+    if (texts_[internSlots_[slot] - 1] == texts) return internSlots_[slot] - 1;
+  }
+}
+
+std::string_view PositionList::Store(double value) {
+  if (formatted_.empty() || formattedUsed_ + kLongestNumber > kFormattedBlock) {
+    formatted_.push_back(std::make_unique<char[]>(kFormattedBlock));
+    formattedUsed_ = 0;
+  }
+  char* begin = formatted_.back().get() + formattedUsed_;
+  const std::size_t length = FormatNumberInto(begin, value);
+  formattedUsed_ += length;
+  return {begin, length};
+}
+
 void PositionList::SetComputed(std::size_t i, const Vec3& value) {
   EnsureStates();
   values_[i] = value;
   states_[i] = kComputed;
+  texts_[i] = {Store(value[0]), Store(value[1]), Store(value[2])};
 }
 
 namespace {

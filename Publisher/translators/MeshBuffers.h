@@ -3,6 +3,7 @@
 // replaces them, the converter's element limit, the axis order, normalisation and face normals.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -37,32 +38,54 @@ enum class ModelFormat { Stl, Ply, Obj };
 TextTriple OrderAxes(ModelFormat format, bool reverseTriangles, std::string_view f1, std::string_view f2,
                      std::string_view f3);
 
-// Positions as the texts read; values are parsed on first use and replaced by normalisation.
+// Positions as the texts read; values are parsed on first use. A computed value replaces the
+// texts of its entry by its formatted text.
 class PositionList {
  public:
   explicit PositionList(const SourceText& source) : source_(&source) {}
 
   void Reserve(std::size_t count) { texts_.reserve(count); }
   void Append(const TextTriple& texts) { texts_.push_back(texts); }
-  void Truncate(std::size_t count) { texts_.resize(std::min(count, texts_.size())); }
+  // The index of an entry with the same texts, appended when there is none yet.
+  std::uint32_t Intern(const TextTriple& texts);
   std::size_t Size() const { return texts_.size(); }
   const TextTriple& Texts(std::size_t i) const { return texts_[i]; }
 
   // The parsed value of entry i; throws an Error naming the line when a text is not a number.
   const Vec3& Value(std::size_t i);
-  // Replaces the value of entry i by a computed one (written instead of the texts from now on).
+  // Replaces entry i by a computed value, written in the general number format from now on.
   void SetComputed(std::size_t i, const Vec3& value);
   bool IsComputed(std::size_t i) const { return i < states_.size() && states_[i] == kComputed; }
+  // Frees the parsed values and the lookup table once only the texts are needed (for writing).
+  void ReleaseWorkingData() {
+    values_ = {};
+    states_ = {};
+    internSlots_ = {};
+  }
   const SourceText& Source() const { return *source_; }
 
  private:
   enum State : std::uint8_t { kText, kParsed, kComputed };
   void EnsureStates();
+  std::string_view Store(double value);
 
   const SourceText* source_;
   std::vector<TextTriple> texts_;
   std::vector<Vec3> values_;
   std::vector<std::uint8_t> states_;
+  std::vector<std::uint32_t> internSlots_;          // open addressing: entry index + 1, 0 when free
+  std::vector<std::unique_ptr<char[]>> formatted_;  // blocks holding the computed texts
+  std::size_t formattedUsed_ = 0;
+};
+
+// A loaded model and the positions read from it; not copied, since the texts view into the file.
+struct ModelText {
+  explicit ModelText(SourceText loaded) : source(std::move(loaded)) {}
+  ModelText(const ModelText&) = delete;
+  ModelText& operator=(const ModelText&) = delete;
+
+  SourceText source;
+  PositionList positions{source};
 };
 
 // The plain triangle list: vertex entry k is position Corner(k). Without corners the positions

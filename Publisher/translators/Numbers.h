@@ -18,5 +18,7 @@ bool ParseWholeNumber(std::string_view text, std::int32_t& value);
 std::string FormatNumber(double value);
 // The same, appended to `out`.
 void AppendNumber(std::string& out, double value);
+// The same, written to `out` (room for 24 characters); returns its length.
+std::size_t FormatNumberInto(char* out, double value);
 
 }  // namespace zorb3d

@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "Errors.h"
 
@@ -38,22 +40,28 @@ std::string LoadTextFile(const QString& path) {
 }
 
 std::size_t CountLines(std::string_view text) {
-  LineCursor cursor(text);
-  std::string_view line;
-  std::size_t count = 0;
-  while (cursor.Next(line)) ++count;
-  return count;
+  if (text.empty()) return 0;
+  std::size_t breaks = std::size_t(std::count(text.begin(), text.end(), '\n'));
+  for (std::size_t cr = text.find('\r'); cr != std::string_view::npos; cr = text.find('\r', cr + 1))
+    if (cr + 1 == text.size() || text[cr + 1] != '\n') ++breaks;
+  const char last = text.back();
+  return breaks + (last == '\n' || last == '\r' ? 0 : 1);
 }
 
 bool LineCursor::Next(std::string_view& line) {
   const std::size_t size = text_.size();
   if (position_ >= size) return false;
   const char* data = text_.data();
-  std::size_t end = position_;
-  while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+  const char* start = data + position_;
+  const auto* newline = static_cast<const char*>(std::memchr(start, '\n', size - position_));
+  std::size_t end = newline ? std::size_t(newline - data) : size;
+  std::size_t next = end + 1;
+  if (const auto* cr = static_cast<const char*>(std::memchr(start, '\r', end - position_))) {
+    end = std::size_t(cr - data);
+    next = end + 1 < size && data[end + 1] == '\n' ? end + 2 : end + 1;
+  }
   line = text_.substr(position_, end - position_);
-  if (end < size && data[end] == '\r' && end + 1 < size && data[end + 1] == '\n') ++end;
-  position_ = end + 1;
+  position_ = next;
   ++index_;
   return true;
 }
@@ -75,10 +83,6 @@ std::string_view NameAfterLastSeparator(std::string_view name) {
 }
 
 QString DisplayName(const QString& path) { return QFileInfo(path).fileName(); }
-
-}  // namespace zorb3d
-
-namespace zorb3d {
 
 SourceText LoadSource(const QString& path) { return {DisplayName(path), LoadTextFile(path)}; }
 

@@ -52,10 +52,6 @@ inline QString FromFileText(std::string_view text) {
   return QString::fromLocal8Bit(text.data(), qsizetype(text.size()));
 }
 
-}  // namespace zorb3d
-
-namespace zorb3d {
-
 // A loaded model or library file: its name for messages and its text.
 struct SourceText {
   QString name;

@@ -14,16 +14,12 @@ namespace zorb3d {
 
 namespace {
 
-struct ObjMesh {
-  explicit ObjMesh(SourceText loaded) : source(std::move(loaded)) {}
-  ObjMesh(const ObjMesh&) = delete;
-  ObjMesh& operator=(const ObjMesh&) = delete;
+struct ObjMesh : ModelText {
+  using ModelText::ModelText;
 
   TriangleList Triangles() { return {&positions, &corners}; }
 
-  SourceText source;
   int lastLine = -1;
-  PositionList positions{source};
   std::vector<TextPair> textureCoordinates;
   IndexList positionTriangles;
   IndexList textureTriangles;
@@ -140,16 +136,19 @@ void RebuildTriangles(ObjMesh& mesh, StatusChannels& status) {
   ReportLine(status, QStringLiteral("Rebuilding Triangles for O3D Conversion"));
   mesh.corners = mesh.positionTriangles.Resolve(mesh.positions.Size(), mesh.source, status, "vertex");
   mesh.positionTriangles.Clear();
-  if (mesh.textureCoordinates.empty() || mesh.textureTriangles.Size() == 0) return;
-  const std::vector<std::uint32_t> resolved =
-      mesh.textureTriangles.Resolve(mesh.textureCoordinates.size(), mesh.source, status, "texture coordinate");
-  mesh.textureTriangles.Clear();
-  // Triangles without texture indices get the coordinates (0, 0), so the list stays aligned.
-  mesh.textureCorners.reserve(mesh.corners.size());
-  for (const std::int32_t textureTriangle : mesh.textureTriangleOf)
-    for (std::size_t corner = 0; corner < 3; ++corner)
-      mesh.textureCorners.push_back(textureTriangle < 0 ? kNoTextureCorner
-                                                        : resolved[3 * std::size_t(textureTriangle) + corner]);
+  if (mesh.textureCoordinates.empty()) return;
+  if (mesh.textureTriangles.Size() != 0) {
+    const std::vector<std::uint32_t> resolved =
+        mesh.textureTriangles.Resolve(mesh.textureCoordinates.size(), mesh.source, status, "texture coordinate");
+    mesh.textureTriangles.Clear();
+    // Triangles without texture indices get the coordinates (0, 0), so the list stays aligned.
+    mesh.textureCorners.reserve(mesh.corners.size());
+    for (const std::int32_t textureTriangle : mesh.textureTriangleOf)
+      for (std::size_t corner = 0; corner < 3; ++corner)
+        mesh.textureCorners.push_back(textureTriangle < 0 ? kNoTextureCorner
+                                                          : resolved[3 * std::size_t(textureTriangle) + corner]);
+  }
+  mesh.textureTriangleOf = {};
   TrimMemory(status);
 }
 

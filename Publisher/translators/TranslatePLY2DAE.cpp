@@ -15,15 +15,11 @@ namespace zorb3d {
 
 namespace {
 
-struct PlyMesh {
-  explicit PlyMesh(SourceText loaded) : source(std::move(loaded)) {}
-  PlyMesh(const PlyMesh&) = delete;
-  PlyMesh& operator=(const PlyMesh&) = delete;
+struct PlyMesh : ModelText {
+  using ModelText::ModelText;
 
   TriangleList Triangles() { return {&positions, corners.empty() ? nullptr : &corners}; }
 
-  SourceText source;
-  PositionList positions{source};
   IndexList faces;
   std::vector<std::uint32_t> corners;
   std::vector<Vec3> normals;

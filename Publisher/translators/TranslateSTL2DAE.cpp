@@ -10,13 +10,12 @@ namespace zorb3d {
 
 namespace {
 
-struct StlMesh {
-  explicit StlMesh(SourceText loaded) : source(std::move(loaded)) {}
-  StlMesh(const StlMesh&) = delete;
-  StlMesh& operator=(const StlMesh&) = delete;
+struct StlMesh : ModelText {
+  using ModelText::ModelText;
 
-  SourceText source;
-  PositionList positions{source};
+  TriangleList Triangles() { return {&positions, &corners}; }
+
+  std::vector<std::uint32_t> corners;  // the vertex lines in order
   std::vector<TextTriple> normals;
   int solidsReached = 0;
 };
@@ -59,15 +58,16 @@ void ReadFacetsOfFirstSolid(StlMesh& mesh, const LineCounts& counts, const Conve
       if (fields.size() < 4)
         throw Error(
             LineProblem(mesh.source, cursor.Index(), QStringLiteral("the vertex line has fewer than 3 values")));
-      mesh.positions.Append(OrderAxes(ModelFormat::Stl, options.ReverseTriangles, fields[1], fields[2], fields[3]));
-      status.SetProgress(int(mesh.positions.Size()), int(counts.vertices), kProgressNormal);
+      mesh.corners.push_back(mesh.positions.Intern(
+          OrderAxes(ModelFormat::Stl, options.ReverseTriangles, fields[1], fields[2], fields[3])));
+      status.SetProgress(int(mesh.corners.size()), int(counts.vertices), kProgressNormal);
     }
   }
 }
 
 void ReportSummary(const StlMesh& mesh, StatusChannels& status) {
   TrimMemory(status);
-  const std::size_t vertices = mesh.positions.Size();
+  const std::size_t vertices = mesh.corners.size();
   ReportLine(status, QStringLiteral("Vertices %1").arg(vertices));
   ReportLine(status, QStringLiteral("Facets %1").arg(vertices / 3));
   if (mesh.solidsReached < 2) {
@@ -82,7 +82,7 @@ bool ReadStl(StlMesh& mesh, const ConverterOptions& options, StatusChannels& sta
   LowerAscii(mesh.source.text);
   try {
     const LineCounts counts = CountKeywordLines(mesh.source, status);
-    mesh.positions.Reserve(counts.vertices);
+    mesh.corners.reserve(counts.vertices);
     mesh.normals.reserve(counts.facets);
     status.SetProgress(0, int(counts.vertices), kProgressNormal);
     ReportLine(status, QStringLiteral("Parsing Data..."));
@@ -92,7 +92,7 @@ bool ReadStl(StlMesh& mesh, const ConverterOptions& options, StatusChannels& sta
     throw;
   }
   ReportSummary(mesh, status);
-  return !ExceedsElementLimit(mesh.positions.Size(), status);
+  return !ExceedsElementLimit(mesh.corners.size(), status);
 }
 
 }  // namespace
@@ -101,7 +101,7 @@ bool TranslateStl(const QString& source, const QString& target, const ConverterO
                   StatusChannels& status) {
   StlMesh mesh(LoadSource(source));
   if (!ReadStl(mesh, options, status)) return false;
-  const TriangleList triangles{&mesh.positions};
+  const TriangleList triangles = mesh.Triangles();
   const std::size_t triangleCount = triangles.VertexCount() / 3;
   RequireTriangles(triangleCount, mesh.source);
   if (mesh.normals.size() < triangleCount)

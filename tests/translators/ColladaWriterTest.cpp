@@ -1,7 +1,6 @@
-#include "ColladaWriter.h"
-
 #include <QFile>
 
+#include "ColladaWriter.h"
 #include "Errors.h"
 #include "TranslationFixture.h"
 

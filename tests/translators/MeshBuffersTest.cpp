@@ -1,9 +1,8 @@
-#include "MeshBuffers.h"
-
 #include <gtest/gtest.h>
 
 #include "Errors.h"
 #include "IndexList.h"
+#include "MeshBuffers.h"
 #include "Numbers.h"
 #include "RecordingStatusChannels.h"
 
@@ -26,11 +25,7 @@ struct Positions {
   }
   std::vector<std::string> Written(std::size_t i) {
     std::vector<std::string> texts;
-    if (list.IsComputed(i)) {
-      for (double value : list.Value(i)) texts.push_back(FormatNumber(value));
-    } else {
-      for (std::string_view text : list.Texts(i)) texts.emplace_back(text);
-    }
+    for (std::string_view text : list.Texts(i)) texts.emplace_back(text);
     return texts;
   }
   SourceText source{"mesh.txt", {}};
@@ -59,13 +54,13 @@ TEST_P(NormalizeMeshTest, ScalesAndCentres) {
 
 INSTANTIATE_TEST_SUITE_P(
     Examples, NormalizeMeshTest,
-    ::testing::Values(
-        NormalizeCase{{"-1 -2 -3", "5 2 1", "0 0 0"}, 1, {"0.6", "0.4", "0.4"}},
-        NormalizeCase{{"0 0 0", "2 4 6", "1 1 1"}, 1, {"0.166666666666667", "0.333333333333333", "0.5"}},
-        NormalizeCase{{"0 0 0", "2 4 6", "1 1 1"}, 0, {"-0.166666666666667", "-0.333333333333333", "-0.5"}},
-        NormalizeCase{{"1,5 0 0", "0 3 0", "0 0 0"}, 0, {"0.25", "-0.5", "0"}},
-        // The fourth vertex is not part of a complete triangle: it is scaled but does not set the box.
-        NormalizeCase{{"0 0 0", "1 1 1", "0 1 0", "10 10 10"}, 3, {"9.5", "9.5", "9.5"}}));
+    ::testing::Values(NormalizeCase{{"-1 -2 -3", "5 2 1", "0 0 0"}, 1, {"0.6", "0.4", "0.4"}},
+                      NormalizeCase{{"0 0 0", "2 4 6", "1 1 1"}, 1, {"0.166666666666667", "0.333333333333333", "0.5"}},
+                      NormalizeCase{
+                          {"0 0 0", "2 4 6", "1 1 1"}, 0, {"-0.166666666666667", "-0.333333333333333", "-0.5"}},
+                      NormalizeCase{{"1,5 0 0", "0 3 0", "0 0 0"}, 0, {"0.25", "-0.5", "0"}},
+                      // The fourth vertex is not part of a complete triangle: it is scaled but does not set the box.
+                      NormalizeCase{{"0 0 0", "1 1 1", "0 1 0", "10 10 10"}, 3, {"9.5", "9.5", "9.5"}}));
 
 TEST(NormalizeMesh, LeavesTextsAloneWhenNotRun) {
   Positions positions({"1,5 2.50 1.0e+02"});
@@ -83,7 +78,7 @@ TEST(NormalizeMesh, RefusesWhatHasNoScale) {
     NormalizeMesh({&words.list}, status);
     FAIL();
   } catch (const Error& error) {
-    EXPECT_EQ(error.text(), "mesh.txt, line 1: the coordinate \"x\" is not a number");
+    EXPECT_EQ(error.text().toStdString(), "mesh.txt, line 1: the coordinate \"x\" is not a number");
   }
 }
 
@@ -113,14 +108,13 @@ TEST_P(AddFaceNormalsTest, OneNormalPerTriangle) {
   EXPECT_EQ(status.LineTexts(), QStringList{"Added Normals to Vertex Data"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Triangles, AddFaceNormalsTest,
-    ::testing::Values(NormalCase{{"0 0 0", "1 0 0", "0 1 0"}, {{"0", "0", "1"}}},
-                      NormalCase{{"0 0 0", "0 1 0", "1 0 0"}, {{"0", "0", "-1"}}},
-                      NormalCase{{"0 0 0", "1 1 1", "2 2 2"}, {{"0", "0", "0"}}},  // degenerate
-                      NormalCase{{"0 0 0", "2 0 0", "0 0 2", "1 1 1"}, {{"0", "-1", "0"}}},
-                      NormalCase{{"0 0 0", "1 0 0", "0 1 1"},
-                                 {{"0", "-0.707106781186547", "0.707106781186547"}}}));
+INSTANTIATE_TEST_SUITE_P(Triangles, AddFaceNormalsTest,
+                         ::testing::Values(NormalCase{{"0 0 0", "1 0 0", "0 1 0"}, {{"0", "0", "1"}}},
+                                           NormalCase{{"0 0 0", "0 1 0", "1 0 0"}, {{"0", "0", "-1"}}},
+                                           NormalCase{{"0 0 0", "1 1 1", "2 2 2"}, {{"0", "0", "0"}}},  // degenerate
+                                           NormalCase{{"0 0 0", "2 0 0", "0 0 2", "1 1 1"}, {{"0", "-1", "0"}}},
+                                           NormalCase{{"0 0 0", "1 0 0", "0 1 1"},
+                                                      {{"0", "-0.707106781186547", "0.707106781186547"}}}));
 
 TEST(FanTriangulate, TrianglesOfAPolygon) {
   const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases{
@@ -178,7 +172,7 @@ TEST(IndexList, RefusesCornersOutsideTheList) {
       list.Resolve(3, source, status, "vertex");
       ADD_FAILURE() << c.message;
     } catch (const Error& error) {
-      EXPECT_EQ(error.text(), c.message);
+      EXPECT_EQ(error.text().toStdString(), c.message);
     }
   }
 }

@@ -42,10 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t\t\tvertex 7 8 10\r\n\t\tENDLOOP\r\n\tENDFACET\r\nENDSOLID X\r\n",
                 {"Vertices 3", "Facets 1", "Solids 1"},
                 false},
-        StlCase{"no_solid_line", "facet normal 0 0 1\nvertex 1 2 3\nvertex 4 5 6\nvertex 7 8 10\n",
-                {"Vertices 3", "Facets 1", "Solids 0"}, false},
-        StlCase{"two_solids", kOneFacet + kOneFacet,
-                {"Vertices 3", "Facets 1", "Only Single Objects Currently Supported 2"}, true}),
+        StlCase{"no_solid_line",
+                "facet normal 0 0 1\nvertex 1 2 3\nvertex 4 5 6\nvertex 7 8 10\n",
+                {"Vertices 3", "Facets 1", "Solids 0"},
+                false},
+        StlCase{"two_solids",
+                kOneFacet + kOneFacet,
+                {"Vertices 3", "Facets 1", "Only Single Objects Currently Supported 2"},
+                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StlReaderTest, OnlyTheFirstSolidReachesTheDocument) {
@@ -71,7 +75,8 @@ TEST_F(StlReaderTest, PositionTextsPassThroughLowerCased) {
 }
 
 TEST_F(StlReaderTest, NormalisesPositions) {
-  ASSERT_TRUE(Translate(TranslateStl, "m.stl", "solid\nfacet normal 0 0 1\nvertex 0 0 0\nvertex 2 4 6\nvertex 1,5 0 0\n"));
+  ASSERT_TRUE(
+      Translate(TranslateStl, "m.stl", "solid\nfacet normal 0 0 1\nvertex 0 0 0\nvertex 2 4 6\nvertex 1,5 0 0\n"));
   EXPECT_EQ(PositionsLine("m.stl"),
             "-0.166666666666667 -0.333333333333333 -0.5 0.166666666666667 0.333333333333333 0.5 "
             "0.0833333333333333 -0.333333333333333 -0.5");
@@ -81,9 +86,8 @@ TEST_F(StlReaderTest, NormalisesPositions) {
 
 TEST_F(StlReaderTest, ProgressCountsLinesThenVertices) {
   ASSERT_TRUE(Translate(TranslateStl, "m.stl", kOneFacet));
-  const std::vector<ProgressCall> expected{{0, 8, 1}, {1, 8, 1}, {2, 8, 1}, {3, 8, 1}, {4, 8, 1}, {5, 8, 1},
-                                           {6, 8, 1}, {7, 8, 1}, {8, 8, 1}, {0, 3, 1}, {1, 3, 1}, {2, 3, 1},
-                                           {3, 3, 1}};
+  const std::vector<ProgressCall> expected{{0, 8, 1}, {1, 8, 1}, {2, 8, 1}, {3, 8, 1}, {4, 8, 1}, {5, 8, 1}, {6, 8, 1},
+                                           {7, 8, 1}, {8, 8, 1}, {0, 3, 1}, {1, 3, 1}, {2, 3, 1}, {3, 3, 1}};
   EXPECT_EQ(status.progress, expected);
 }
 
@@ -92,7 +96,7 @@ TEST_F(StlReaderTest, TheSummaryFollowsAnError) {
     Translate(TranslateStl, "bad.stl", "solid\nfacet normal 0 0 1\nvertex 1 2 3\nvertex 4 5\n");
     FAIL();
   } catch (const Error& error) {
-    EXPECT_EQ(error.text(), "bad.stl, line 4: the vertex line has fewer than 3 values");
+    EXPECT_EQ(error.text().toStdString(), "bad.stl, line 4: the vertex line has fewer than 3 values");
   }
   EXPECT_EQ(status.LineTexts(), (QStringList{"Parsing Data...", "Vertices 1", "Facets 0", "Solids 1"}));
 }

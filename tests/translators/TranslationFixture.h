@@ -2,12 +2,16 @@
 // A translator run in a temporary folder, with the status calls recorded.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "ConverterOptions.h"
 #include "RecordingStatusChannels.h"
 #include "TempDir.h"
 #include "Translators.h"
+
+// Readable failure messages for texts.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace zorb3d::testing {
 

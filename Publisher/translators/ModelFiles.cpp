@@ -1,3 +1,4 @@
+// The model file names and the text test shared by the import and zorb3d-cli.
 #include <QFile>
 #include <QFileInfo>
 #include <array>
