@@ -60,13 +60,7 @@ QPixmap DescriptionPicture() {
 TgwsOptionsTabFrame::TgwsOptionsTabFrame(ConverterOptions& options, QWidget* parent)
     : QWidget(parent), options_(options) {
   setObjectName(QStringLiteral("TgwsOptionsTabFrame"));
-  setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
-  setFont(font);
+  UseTabPageLook(this, false);
 
   directives_ = MakeRibbonPanel(this, QStringLiteral("ConverterDirectivesPanel"), QStringLiteral("Converter Directives"),
                           QRect(2, 0, 694, kPanelHeight));

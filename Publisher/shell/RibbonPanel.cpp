@@ -8,6 +8,17 @@
 
 namespace zorb3d {
 
+void UseTabPageLook(QWidget* page, bool bold) {
+  page->setAutoFillBackground(true);
+  QPalette white = page->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  page->setPalette(white);
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPixelSize(11);
+  font.setBold(bold);
+  page->setFont(font);
+}
+
 QWidget* MakeRibbonPanel(QWidget* parent, const QString& name, const QString& caption, QRect geometry) {
   auto* panel = new QWidget(parent);
   panel->setObjectName(name);

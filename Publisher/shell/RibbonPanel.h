@@ -7,6 +7,9 @@ class QWidget;
 
 namespace zorb3d {
 
+// The look of the tab area's pages: white, 11-pixel Tahoma.
+void UseTabPageLook(QWidget* page, bool bold);
+
 // A framed group panel of the tab area with its caption along the bottom.
 QWidget* MakeRibbonPanel(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
 

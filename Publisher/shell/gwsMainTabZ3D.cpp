@@ -32,14 +32,7 @@ QPushButton* MakeButton(QWidget* panel, const QString& name, const QString& capt
 
 TgwsMainTabFrame::TgwsMainTabFrame(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TgwsMainTabFrame"));
-  setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPixelSize(11);
-  font.setBold(true);
-  setFont(font);
+  UseTabPageLook(this, true);
 
   filePanel_ = MakeRibbonPanel(this, QStringLiteral("FilePanel"), QStringLiteral("File"), QRect(2, 0, 266, kPanelHeight));
   SpeedButton1 = MakeButton(filePanel_, QStringLiteral("SpeedButton1"), QStringLiteral("Import Model"), {8, 6});
@@ -65,7 +58,7 @@ TgwsMainTabFrame::TgwsMainTabFrame(QWidget* parent) : QWidget(parent) {
   versionLabel_ = new QLabel(QStringLiteral("Version"), this);
   versionLabel_->setObjectName(QStringLiteral("VersionLabel"));
   versionLabel_->setStyleSheet(QStringLiteral("color: #3b4b3a; background: transparent;"));
-  QFont small = font;
+  QFont small = font();
   small.setBold(false);
   versionLabel_->setFont(small);
   versionLabel_->resize(200, 16);
