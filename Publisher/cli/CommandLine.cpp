@@ -53,6 +53,20 @@ std::optional<QString> Arguments::Value(const QString& option) const {
   return *found;
 }
 
+int RunReportingErrors(int (*command)(const QStringList&), const QStringList& arguments) {
+  QString problem;
+  try {
+    return command(arguments);
+  } catch (const Error& error) {
+    problem = error.text();
+  } catch (const std::bad_alloc&) {
+    problem = QStringLiteral("Not enough memory for the model");
+  }
+  std::fflush(stdout);
+  ConsoleStatusChannels::WriteLine(stderr, problem);
+  return kFailed;
+}
+
 int Run(const QStringList& arguments) {
   if (arguments.isEmpty()) {
     PrintUsage();

@@ -26,6 +26,9 @@ class Arguments {
   QStringList positional_;
 };
 
+// Runs a subcommand; an Error or a lack of memory becomes one line on standard error and kFailed.
+int RunReportingErrors(int (*command)(const QStringList&), const QStringList& arguments);
+
 // Runs `zorb3d-cli <subcommand> ...`; returns the exit code.
 int Run(const QStringList& arguments);
 

@@ -84,14 +84,6 @@ int Import(const QStringList& argumentList) {
 
 }  // namespace
 
-int RunImport(const QStringList& arguments) {
-  try {
-    return Import(arguments);
-  } catch (const Error& error) {
-    std::fflush(stdout);
-    ConsoleStatusChannels::WriteLine(stderr, error.text());
-    return kFailed;
-  }
-}
+int RunImport(const QStringList& arguments) { return RunReportingErrors(&Import, arguments); }
 
 }  // namespace zorb3d::cli

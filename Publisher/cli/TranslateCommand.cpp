@@ -51,18 +51,6 @@ int Translate(const QStringList& argumentList) {
 
 }  // namespace
 
-int RunTranslate(const QStringList& arguments) {
-  try {
-    return Translate(arguments);
-  } catch (const Error& error) {
-    std::fflush(stdout);
-    ConsoleStatusChannels::WriteLine(stderr, error.text());
-    return kFailed;
-  } catch (const std::bad_alloc&) {
-    std::fflush(stdout);
-    ConsoleStatusChannels::WriteLine(stderr, QStringLiteral("Not enough memory to translate the model"));
-    return kFailed;
-  }
-}
+int RunTranslate(const QStringList& arguments) { return RunReportingErrors(&Translate, arguments); }
 
 }  // namespace zorb3d::cli
