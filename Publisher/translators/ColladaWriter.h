@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "MeshBuffers.h"
+#include "ProductInfo.h"
 #include "PublisherState.h"
 #include "StatusChannels.h"
 
 namespace zorb3d {
 
 // Web address written in the authoring tool line.
-inline constexpr std::string_view kProductAddress = "https://www.zorb3d.example/";
+inline constexpr std::string_view kProductAddress = kProductWebAddress;
 
 // Marks a vertex entry without texture coordinates (written as 0 0).
 inline constexpr std::uint32_t kNoTextureCorner = UINT32_MAX;

@@ -4,13 +4,14 @@
 #include <optional>
 
 #include "AddressHistory.h"
+#include "ProductInfo.h"
 #include "PublisherState.h"
 #include "ScriptErrors.h"
 
 namespace zorb3d {
 
 // The product's home page: target of Home and item 0 of the history.
-inline constexpr const char* kHomeAddress = "https://www.zorb3d.com/";
+inline constexpr const char* kHomeAddress = kProductWebAddress;
 
 struct ViewerState {
   AddressHistory history;
