@@ -3,6 +3,7 @@
 #include "CommandRunner.h"
 #include "ConverterCommand.h"
 #include "Errors.h"
+#include "FileCopy.h"
 #include "LocalText.h"
 #include "PackageFiles.h"
 #include "Platform.h"

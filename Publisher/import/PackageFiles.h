@@ -6,8 +6,6 @@
 namespace zorb3d {
 
 QString PackageCompanionPath(const QString& packagePath);
-// Copies one file over another, unless both are the same file; failures are not reported.
-void CopyReplacing(const QString& from, const QString& to);
 // Copies the package, and its companion when it has one, over what is at `to`; copying a file
 // onto itself keeps it. Failures are not reported.
 void CopyPackage(const QString& from, const QString& to);

@@ -1,6 +1,7 @@
 #include "Workspace.h"
 
 #include "Errors.h"
+#include "FileCopy.h"
 #include "Platform.h"
 #include "StatusChannels.h"
 
@@ -15,12 +16,6 @@ namespace {
 const QString kToolFolder = QStringLiteral("/norvane/ZORB3D/");
 
 bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
-
-void CopyReplacing(const QString& from, const QString& to) {
-  if (!QFile::exists(from)) return;
-  QFile::remove(to);
-  QFile::copy(from, to);
-}
 
 }  // namespace
 
