@@ -1,5 +1,7 @@
 #include "ucBrevloForm.h"
 
+#include "Platform.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,7 +12,7 @@ TucBrevloForm::TucBrevloForm(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TucBrevloForm"));
   setWindowTitle(QStringLiteral("ZORB 3D Update"));
   auto* title = new QLabel(QStringLiteral("<b>ZORB 3D Update</b>"));
-  auto* version = new QLabel(QStringLiteral("Installed release: %1").arg(QStringLiteral(ZORB3D_VERSION)));
+  auto* version = new QLabel(QStringLiteral("Installed release: %1").arg(ProgramVersion()));
   auto* notice = new QLabel(QStringLiteral("Checking for updates is not available in this build."));
   auto* close = new QPushButton(QStringLiteral("Close"));
   connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A modal window nobody answers fails the test instead of stalling the run.
+  if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) qputenv("QTEST_FUNCTION_TIMEOUT", "60000");
   QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
   flags += " --ignore-gpu-blocklist";  // the viewer draws WebGL without a GPU, as the program does
   if (geteuid() == 0) flags += " --no-sandbox";

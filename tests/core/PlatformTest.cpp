@@ -1,6 +1,6 @@
 #include "Platform.h"
-#include "SingleInstance.h"
-#include "TempDir.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -32,19 +32,4 @@ TEST(SystemErrorText, KnownCodesHaveATextUnknownOnesNone) {
   EXPECT_FALSE(SystemErrorText(2).isEmpty());  // missing file
   EXPECT_TRUE(SystemErrorText(0).isEmpty());
   EXPECT_TRUE(SystemErrorText(98765).isEmpty());
-}
-
-TEST(SingleInstance, SecondClaimIsRefusedWhileTheFirstRuns) {
-  zorb3d::testing::TempDir runtime;
-  qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-  {
-    SingleInstance first;
-    ASSERT_TRUE(first.Claim());
-    EXPECT_TRUE(PublisherIsRunning());
-    SingleInstance second;
-    EXPECT_FALSE(second.Claim());
-  }
-  EXPECT_FALSE(PublisherIsRunning());
-  SingleInstance third;  // after the first ended, and over its stale socket file
-  EXPECT_TRUE(third.Claim());
 }

@@ -1,17 +1,11 @@
 #pragma once
-// The publisher's presence signal: a per-user local socket named after its main window class.
+// The running publisher's side of its presence signal: it holds the socket that a second copy
+// and the update checker probe.
 #include <QObject>
-#include <QString>
 
 class QLocalServer;
 
 namespace zorb3d {
-
-// The socket the running publisher listens on ("TgwsMainForm" in a per-user folder).
-QString PublisherSocketName();
-
-// True when a publisher answers on the socket.
-bool PublisherIsRunning();
 
 // Holds the socket for the life of the publisher.
 class SingleInstance : public QObject {

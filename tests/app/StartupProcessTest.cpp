@@ -1,4 +1,4 @@
-#include "SingleInstance.h"
+#include "InstanceProbe.h"
 #include "TempDir.h"
 
 #include <QProcess>
