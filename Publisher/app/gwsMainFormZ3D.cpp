@@ -1,22 +1,5 @@
 #include "gwsMainFormZ3D.h"
 
-#include "ConverterOptions.h"
-#include "Errors.h"
-#include "GuiStatusChannels.h"
-#include "ImportController.h"
-#include "PackageFiles.h"
-#include "Pictures.h"
-#include "Platform.h"
-#include "RibbonPanel.h"
-#include "SettingsFile.h"
-#include "StatusBox.h"
-#include "Workspace.h"
-#include "dfDocumentsFormZ3D.h"
-#include "gwsMainTabZ3D.h"
-#include "gwsOptionsTabZ3D.h"
-#include "gwsViewPanelFrameZ3D.h"
-#include "ssfSplashScreenFormZ3D.h"
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -30,8 +13,26 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-
 #include <clocale>
+
+#include "ConverterOptions.h"
+#include "Errors.h"
+#include "GuiPause.h"
+#include "GuiStatusChannels.h"
+#include "ImportController.h"
+#include "PackageFiles.h"
+#include "Pictures.h"
+#include "Platform.h"
+#include "RibbonPanel.h"
+#include "SettingsFile.h"
+#include "StatusBox.h"
+#include "Workspace.h"
+#include "WorkspaceLayout.h"
+#include "dfDocumentsFormZ3D.h"
+#include "gwsMainTabZ3D.h"
+#include "gwsOptionsTabZ3D.h"
+#include "gwsViewPanelFrameZ3D.h"
+#include "ssfSplashScreenFormZ3D.h"
 
 namespace zorb3d {
 namespace {
@@ -45,18 +46,17 @@ void RemoveIfExists(const QString& path) {
 
 }  // namespace
 
-MainFormEnvironment SystemEnvironment() {
-  return {DocumentsFolder(), ProgramFolder(), SystemFolder(), UserName()};
-}
+MainFormEnvironment SystemEnvironment() { return {DocumentsFolder(), ProgramFolder(), SystemFolder(), UserName()}; }
 
 TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), splash_(splash) {
   setObjectName(QStringLiteral("TgwsMainForm"));
   BuildWindow();
-  status_ = std::make_unique<GuiStatusChannels>(StatusWidgets{
-      mainTab_->Status(), statusLabel_, workbench_->Progress(), workbench_->PageControl(), this});
+  status_ = std::make_unique<GuiStatusChannels>(
+      StatusWidgets{mainTab_->Status(), statusLabel_, workbench_->Progress(), workbench_->PageControl(), this});
   workbench_->Bind(state_, *status_);
   documents_ = new TdfDocumentsForm(this);
-  importer_ = new ImportController(state_, *status_, *workbench_, *workbench_, *converterTab_, this);
+  importer_ =
+      new ImportController(state_, *status_, status_->WindowPauses(), *workbench_, *workbench_, *converterTab_, this);
   ConnectButtons();
 }
 
@@ -82,8 +82,8 @@ void TgwsMainForm::BuildWindow() {
       "QTabBar::tab:selected { background: white; color: #006e00; font-weight: bold; }"));
   mainTab_ = new TgwsMainTabFrame;
   converterTab_ = new TgwsOptionsTabFrame(state_.options);
-  tabPages_->addTab(mainTab_, QStringLiteral("Main"));
-  tabPages_->addTab(converterTab_, QStringLiteral("Converter"));
+  tabPages_->addTab(mainTab_, tr("Main"));
+  tabPages_->addTab(converterTab_, tr("Converter"));
 
   toggleButton_ = new QToolButton(tabArea_);
   toggleButton_->setObjectName(QStringLiteral("ToggleButton"));
@@ -91,7 +91,7 @@ void TgwsMainForm::BuildWindow() {
   toggleButton_->setIconSize(kToggleSize);
   toggleButton_->setAutoRaise(true);
   toggleButton_->setStyleSheet(QStringLiteral("QToolButton { border: none; padding: 0; }"));
-  toggleButton_->setToolTip(QStringLiteral("Show or hide the tabs"));
+  toggleButton_->setToolTip(tr("Show or hide the tabs"));
 
   languagePanel_ = new QWidget(tabArea_);
   languagePanel_->setObjectName(QStringLiteral("LanguagePanel"));
@@ -111,7 +111,7 @@ void TgwsMainForm::BuildWindow() {
   statusBar_->setObjectName(QStringLiteral("StatusBar"));
   statusBar_->setAttribute(Qt::WA_StyledBackground);
   statusBar_->setStyleSheet(QStringLiteral("#StatusBar { background: #f3f7f2; border-top: 1px solid #c9d8c5; }"));
-  statusLabel_ = new QLabel(QStringLiteral("Status"), statusBar_);
+  statusLabel_ = new QLabel(tr("Status"), statusBar_);
   statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
   statusLabel_->setStyleSheet(QStringLiteral("color: #2b3a2a;"));
   statusPicture_ = new QLabel(statusBar_);
@@ -124,7 +124,8 @@ void TgwsMainForm::ConnectButtons() {
   connect(toggleButton_, &QToolButton::clicked, this, &TgwsMainForm::ToggleRibbon);
   connect(mainTab_->SpeedButton5, &QPushButton::clicked, this, &QWidget::close);
   connect(mainTab_->SpeedButton1, &QPushButton::clicked, importer_, &ImportController::ImportModelClick);
-  connect(importer_, &ImportController::BusyChanged, mainTab_->SpeedButton1, &QWidget::setDisabled);
+  // While an operation runs, the commands that would start another one wait.
+  state_.busy.OnChange([this](bool busy) { mainTab_->SpeedButton1->setDisabled(busy); });
   connect(mainTab_->SpeedButton7, &QPushButton::clicked, documents_, &TdfDocumentsForm::ShowBeside);
 }
 
@@ -138,17 +139,17 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
   WorkspacePaths& paths = state_.paths;
   try {
     std::setlocale(LC_NUMERIC, "C");  // numbers written by the publisher use '.'
-    ShowSplashStatus(QStringLiteral("Initializing"), 30);
-    setWindowTitle(QStringLiteral("ZORB 3D BETA Release"));
-    mainTab_->VersionLabel()->setText(QStringLiteral("Version %1.%2  Build %3")
-                                          .arg(VersionPart(1), VersionPart(2), VersionPart(4)));
+    ShowSplashStatus(tr("Initializing"), 30);
+    setWindowTitle(tr("ZORB 3D BETA Release"));
+    mainTab_->VersionLabel()->setText(
+        tr("Version %1.%2  Build %3").arg(VersionPart(1), VersionPart(2), VersionPart(4)));
     ChooseWorkspace(paths, env.documentsDir, env.programDir);
     SetUserNameDir(paths, env.userName);
     SetToolPaths(paths, env.systemDir);
-    ShowSplashStatus(QStringLiteral("Loading User Settings"), 40);
+    ShowSplashStatus(tr("Loading User Settings"), 40);
     ResetConverterOptions(state_.options);
     LoadGeneralSettings(GeneralSettingsPath(paths), state_.settings, state_.options, *status_);
-    ShowSplashStatus(QStringLiteral("Checking Dependencies"), 50);
+    ShowSplashStatus(tr("Checking Dependencies"), 50);
     CheckDependencies(paths, *status_);
     SetLanguage(state_.settings.LanguageIndex);
     converterTab_->FillConverterTab();
@@ -169,13 +170,13 @@ void TgwsMainForm::showEvent(QShowEvent* event) {
 
 void TgwsMainForm::RunShowSteps() {
   if (splash_) {
-    splash_->ShowSplashStatus(QStringLiteral("Starting ZORB 3D Version %1.%2  Build %3")
-                                  .arg(VersionPart(1), VersionPart(2), VersionPart(4)));
+    splash_->ShowSplashStatus(
+        tr("Starting ZORB 3D Version %1.%2  Build %3").arg(VersionPart(1), VersionPart(2), VersionPart(4)));
     const int maximum = splash_->ProgressMaximum();
     splash_->SetProgress(maximum);
     splash_->SetProgress(maximum - 1);
     splash_->SetProgress(maximum);
-    PausePainting(1000, splash_);
+    PausePainting(1000, splash_);  // the splash stays on top during its last second
     splash_->hide();
     splash_->deleteLater();
     splash_ = nullptr;
@@ -235,13 +236,11 @@ bool TgwsMainForm::CloseRequest() {
   RuntimeState& rt = state_.runtime;
   if (rt.SceneModified) {
     const ChoiceAnswer save = status_->AskChoice(
-        {QStringLiteral("Confirm Save Scene"), QStringLiteral("Save"), QStringLiteral("Do Not Save"),
-         QStringLiteral("Save Scene Changes?"), QString(), QString()});
+        {tr("Confirm Save Scene"), tr("Save"), tr("Do Not Save"), tr("Save Scene Changes?"), QString(), QString()});
     if (save.choice == Choice::First) rt.SceneModified = false;
   }
-  const ChoiceAnswer close = status_->AskChoice({QStringLiteral("Confirm Close"), QStringLiteral("Close"),
-                                                 QStringLiteral("Do Not Close"),
-                                                 QStringLiteral("Close ZORB 3D BETA Release?"), QString(), QString()});
+  const ChoiceAnswer close = status_->AskChoice(
+      {tr("Confirm Close"), tr("Close"), tr("Do Not Close"), tr("Close ZORB 3D BETA Release?"), QString(), QString()});
   if (close.choice == Choice::Second) return false;
   CleanSession();
   return true;
@@ -252,20 +251,20 @@ void TgwsMainForm::CleanSession() {
   const WorkspacePaths& paths = state_.paths;
   const RuntimeState& rt = state_.runtime;
   if (paths.AppDir.isEmpty()) return;
-  const QString assets = paths.AppDir + QStringLiteral("o3d/assets/");
+  const QString assets = paths.AppDir + layout::kAssetsFolder;
   RemoveIfExists(rt.SceneWorkPath);
   if (!rt.ModelFileName.isEmpty()) RemovePackage(assets + rt.ModelFileName);
   if (!rt.PackageFileName.isEmpty()) RemovePackage(assets + rt.PackageFileName);
   RemoveIfExists(StartPagePath(paths));
-  RemoveIfExists(assets + QStringLiteral("zorbtex.jpg"));
+  RemoveIfExists(paths.AppDir + layout::kDefaultTexture);
   importer_->Pages().Release();
   if (rt.ImportedAny)
     for (const QString& folder : rt.ImportedFolders) RemoveIfExists(folder + QStringLiteral("/debug.log"));
 }
 
 void TgwsMainForm::closeEvent(QCloseEvent* event) {
-  if (importer_->Busy()) {  // the converter still works on this window's files
-    status_->SetStatusBar(QStringLiteral("Please wait until the import has finished"));
+  if (state_.busy.Busy()) {  // an operation still works on this window's files
+    status_->SetStatusBar(state_.busy.Hint());
     event->ignore();
     return;
   }

@@ -1,14 +1,14 @@
 #include "ssfSplashScreenFormZ3D.h"
 
-#include "Pictures.h"
-
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QRegion>
 #include <QScreen>
-#include <QThread>
+
+#include "GuiPause.h"
+#include "Pictures.h"
 
 namespace zorb3d {
 
@@ -41,10 +41,10 @@ TssfSplashScreenForm::TssfSplashScreenForm(QWidget* parent)
   progress_->setValue(0);
   progress_->setTextVisible(false);
   progress_->setGeometry((kClientSize.width() - 539) / 2, kClientSize.height() - 16, 539, 10);
-  progress_->setStyleSheet(QStringLiteral(
-      "QProgressBar { border: 1px solid #c9d8c5; border-radius: 4px; background: #f1f5f0; }"
-      "QProgressBar::chunk { border-radius: 3px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-      " stop:0 #4ccd4c, stop:1 #009600); }"));
+  progress_->setStyleSheet(
+      QStringLiteral("QProgressBar { border: 1px solid #c9d8c5; border-radius: 4px; background: #f1f5f0; }"
+                     "QProgressBar::chunk { border-radius: 3px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                     " stop:0 #4ccd4c, stop:1 #009600); }"));
 
   // A rounded outline with 8-pixel corner ellipses.
   QPainterPath outline;
@@ -59,7 +59,7 @@ TssfSplashScreenForm::TssfSplashScreenForm(QWidget* parent)
 void TssfSplashScreenForm::ShowSplashStatus(const QString& text) {
   statusLabel_->setText(text);
   statusLabel_->repaint();
-  QThread::msleep(10);
+  PausePainting(10);
 }
 
 void TssfSplashScreenForm::SetProgress(int position) {

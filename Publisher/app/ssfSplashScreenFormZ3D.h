@@ -14,7 +14,7 @@ class TssfSplashScreenForm : public QWidget {
 
   explicit TssfSplashScreenForm(QWidget* parent = nullptr);
 
-  // Puts the text in the status label, repaints it at once and pauses 10 ms.
+  // Puts the text in the status label, repaints it at once and pauses 10 ms while painting.
   void ShowSplashStatus(const QString& text);
   void SetProgress(int position);
   int ProgressMaximum() const;

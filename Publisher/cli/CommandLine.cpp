@@ -14,19 +14,19 @@ namespace {
 
 struct Subcommand {
   const char* name;
-  const char* usage;
+  QString (*usage)();
   int (*run)(const QStringList& arguments);
 };
 
 constexpr std::array<Subcommand, 2> kSubcommands{{
-    {"translate", kTranslateUsage, RunTranslate},
-    {"import", kImportUsage, RunImport},
+    {"translate", TranslateUsage, RunTranslate},
+    {"import", ImportUsage, RunImport},
 }};
 
 void PrintUsage() {
   ConsoleStatusChannels::WriteLine(stderr, QStringLiteral("usage:"));
   for (const Subcommand& command : kSubcommands)
-    ConsoleStatusChannels::WriteLine(stderr, QStringLiteral("  zorb3d-cli ") + QLatin1String(command.usage));
+    ConsoleStatusChannels::WriteLine(stderr, QStringLiteral("  zorb3d-cli ") + command.usage());
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 namespace zorb3d::cli {
 
-inline constexpr const char* kTranslateUsage =
-    "translate MODEL [--out PATH] [--reverse-triangles] [--no-normalize] [--color R,G,B]";
+#include <QString>
+
+// The subcommand's usage line.
+QString TranslateUsage();
 
 // Prints the translator's status lines on standard output. Exit code 0 when the document was
 // written, 1 when the translator declined (element limit), 2 with a one-line error on standard

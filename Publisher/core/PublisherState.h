@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "Busy.h"
+
 namespace zorb3d {
 
 struct WorkspacePaths {
@@ -92,6 +94,7 @@ struct GeneralSettings {
 struct RunnerState {
   QString ConverterCommand;
   QString RunnerWorkDir = QStringLiteral("/");
+  bool RunnerRunning = false;  // a command runs; another must wait
   bool RunnerDone = false;
   QByteArray RunnerOutput;
   std::uint32_t RunnerExitCode = 0;
@@ -103,6 +106,7 @@ struct PublisherState {
   ConverterOptions options;
   GeneralSettings settings;
   RunnerState runner;
+  BusyState busy;  // one long operation at a time
 };
 
 }  // namespace zorb3d

@@ -1,35 +1,40 @@
 #include "SettingsFile.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <variant>
+
 #include "Errors.h"
 #include "LocalText.h"
 #include "StatusChannels.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "TextFiles.h"
+#include "WorkspaceLayout.h"
 
 namespace zorb3d {
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+};
 
 // Reads values the way the file has always been read: numbers skip white space (line ends
 // included) and end the line after them; texts take the rest of the current line.
 class SettingsReader {
  public:
-  explicit SettingsReader(QByteArray data) : data_(std::move(data)) {
-    if (data_.startsWith("\xEF\xBB\xBF")) pos_ = 3;
-  }
+  explicit SettingsReader(std::string data) : data_(std::move(data)) {}
 
   int Number() {
     while (pos_ < data_.size() && IsBlank(data_[pos_])) ++pos_;
-    const qsizetype start = pos_;
+    const std::size_t start = pos_;
     while (pos_ < data_.size() && static_cast<unsigned char>(data_[pos_]) > 32 && pos_ - start < 32) ++pos_;
     if (start == pos_) return 0;  // end of file
-    const QByteArray token = data_.mid(start, pos_ - start);
+    const QByteArray token(data_.data() + start, qsizetype(pos_ - start));
     bool ok = false;
     const int value = token.toInt(&ok, 10);
     if (!ok) {
-      throw Error(QStringLiteral("Invalid numeric input \"%1\" in the general settings file, line %2")
-                      .arg(DecodeLocalText(token))
-                      .arg(LineNumber()));
+      throw Error(Texts::tr("Invalid numeric input \"%1\" in the general settings file, line %2")
+                      .arg(DecodeLocalText(token), QString::number(LineNumberAt(data_, start))));
     }
     return value;
   }
@@ -37,136 +42,140 @@ class SettingsReader {
   // A number on its own line.
   int NumberLine() {
     const int value = Number();
-    SkipLine();
+    TextLine();
     return value;
   }
 
   bool FlagLine() { return NumberLine() == 1; }
 
+  // The rest of the current line.
   QString TextLine() {
-    const qsizetype start = pos_;
-    while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
-    const QByteArray raw = data_.mid(start, pos_ - start);
-    SkipLineEnd();
-    return DecodeLocalText(raw);
+    std::string_view line;
+    if (!NextLine(std::string_view(data_), pos_, line)) return {};
+    return DecodeLocalText(QByteArrayView(line.data(), qsizetype(line.size())));
   }
 
  private:
   static bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-  void SkipLine() {
-    while (pos_ < data_.size() && data_[pos_] != '\r' && data_[pos_] != '\n') ++pos_;
-    SkipLineEnd();
-  }
-
-  void SkipLineEnd() {
-    if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
-  }
-
-  int LineNumber() const { return int(data_.left(pos_).count('\n')) + 1; }
-
-  QByteArray data_;
-  qsizetype pos_ = 0;
+  std::string data_;
+  std::size_t pos_ = 0;
 };
 
 QByteArray Flag(bool on) { return on ? "1" : "-1"; }
 
+// One value of the file: a number line, a flag line (1 on, -1 off), a text line, or a web
+// browser entry (its two flags and path on one line, then its name and extra text).
+using SettingsValue = std::variant<int*, bool*, QString*, WebBrowserEntry*>;
+using SettingsField = SettingsValue (*)(GeneralSettings&, ConverterOptions&);
+
+template <auto member>
+SettingsValue General(GeneralSettings& s, ConverterOptions&) {
+  return &(s.*member);
+}
+template <auto member>
+SettingsValue Option(GeneralSettings&, ConverterOptions& o) {
+  return &(o.*member);
+}
+template <int slot>
+SettingsValue Browser(GeneralSettings& s, ConverterOptions&) {
+  return &s.WebBrowserList[std::size_t(slot)];
+}
+
+// The file, line by line: the one table its reader and writer walk.
+constexpr SettingsField kSettingsFields[] = {
+    General<&GeneralSettings::LanguageIndex>,      // 1
+    General<&GeneralSettings::ScriptStyle>,        // 2
+    General<&GeneralSettings::SaveWithoutAsking>,  // 3
+    Option<&ConverterOptions::ConverterSwitches>,  // 4
+    Option<&ConverterOptions::NoBaseScene>,        // 5
+    Option<&ConverterOptions::AutoExportPackage>,  // 6
+    Option<&ConverterOptions::NoConditions>,       // 7
+    Option<&ConverterOptions::JsonOnly>,           // 8
+    Option<&ConverterOptions::PrettyPrint>,        // 9
+    Option<&ConverterOptions::KeepMaterials>,      // 10
+    Option<&ConverterOptions::KeepFilters>,        // 11
+    Option<&ConverterOptions::NoBinary>,           // 12
+    Option<&ConverterOptions::PathOption1Set>,     // 13
+    Option<&ConverterOptions::PathOption1>,        // 14
+    Option<&ConverterOptions::PathOption2Set>,     // 15
+    Option<&ConverterOptions::PathOption2>,        // 16
+    Option<&ConverterOptions::UpAxisSet>,          // 17
+    Option<&ConverterOptions::UpAxisChoice>,       // 18
+    General<&GeneralSettings::MinifyOnPublish>,    // 19
+    General<&GeneralSettings::PublishOption1>,     // 20
+    General<&GeneralSettings::PublishOption2Set>,  // 21
+    General<&GeneralSettings::PublishOption2>,     // 22
+    General<&GeneralSettings::UseUserBaseScene>,   // 23
+    General<&GeneralSettings::UserBaseSceneFile>,  // 24
+    Option<&ConverterOptions::ModelColorRed>,      // 25
+    Option<&ConverterOptions::ModelColorGreen>,    // 26
+    Option<&ConverterOptions::ModelColorBlue>,     // 27
+    Browser<0>,                                    // 28-30
+    Browser<1>,                                    // 31-33
+    Browser<2>,                                    // 34-36
+    Browser<3>,                                    // 37-39
+    Browser<4>,                                    // 40-42
+    General<&GeneralSettings::CommentStyle>,       // 43
+    Option<&ConverterOptions::ReverseTriangles>,   // 44
+    Option<&ConverterOptions::ModelColorIndex>,    // 45
+};
+static_assert(std::size(kSettingsFields) == 35 && kWebBrowserSlots == 5, "45 lines: 30 single values, 5 entries of 3");
+
+template <typename... F>
+struct Visit : F... {
+  using F::operator()...;
+};
+template <typename... F>
+Visit(F...) -> Visit<F...>;
+
+void ReadField(SettingsReader& in, SettingsValue value) {
+  std::visit(Visit{[&](int* number) { *number = in.NumberLine(); }, [&](bool* flag) { *flag = in.FlagLine(); },
+                   [&](QString* text) { *text = in.TextLine(); },
+                   [&](WebBrowserEntry* entry) {
+                     entry->InUse = in.Number() == 1;
+                     entry->Checked = in.Number() == 1;
+                     entry->Path = in.TextLine();  // keeps its separating blank
+                     entry->Name = in.TextLine();
+                     entry->Extra = in.TextLine();
+                   }},
+             value);
+}
+
+void WriteField(QByteArray& out, SettingsValue value) {
+  const auto line = [&out](const QByteArray& text) { out += text + "\r\n"; };
+  std::visit(Visit{[&](int* number) { line(QByteArray::number(*number)); }, [&](bool* flag) { line(Flag(*flag)); },
+                   [&](QString* text) { line(EncodeLocalText(*text)); },
+                   [&](WebBrowserEntry* entry) {
+                     line(Flag(entry->InUse) + ' ' + Flag(entry->Checked) + ' ' + EncodeLocalText(entry->Path));
+                     line(EncodeLocalText(entry->Name));
+                     line(EncodeLocalText(entry->Extra));
+                   }},
+             value);
+}
+
 }  // namespace
 
-QString GeneralSettingsPath(const WorkspacePaths& paths) { return paths.AppDir + QStringLiteral("settings/zgsf"); }
+QString GeneralSettingsPath(const WorkspacePaths& paths) { return paths.AppDir + layout::kSettingsFile; }
 
 bool LoadGeneralSettings(const QString& path, GeneralSettings& s, ConverterOptions& o, StatusChannels& status) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    status.ShowError(QStringLiteral("Could Not Load General Settings File"));
+  std::string data;
+  try {
+    data = LoadTextFile(path);
+  } catch (const Error&) {
+    status.ShowError(Texts::tr("Could Not Load General Settings File"));
     return false;
   }
-  SettingsReader in(file.readAll());
-  file.close();
-
-  s.LanguageIndex = in.NumberLine();
-  s.ScriptStyle = in.NumberLine();
-  s.SaveWithoutAsking = in.FlagLine();
-  o.ConverterSwitches = in.TextLine();
-  o.NoBaseScene = in.FlagLine();
-  o.AutoExportPackage = in.FlagLine();
-  o.NoConditions = in.FlagLine();
-  o.JsonOnly = in.FlagLine();
-  o.PrettyPrint = in.FlagLine();
-  o.KeepMaterials = in.FlagLine();
-  o.KeepFilters = in.FlagLine();
-  o.NoBinary = in.FlagLine();
-  o.PathOption1Set = in.FlagLine();
-  o.PathOption1 = in.TextLine();
-  o.PathOption2Set = in.FlagLine();
-  o.PathOption2 = in.TextLine();
-  o.UpAxisSet = in.FlagLine();
-  o.UpAxisChoice = in.NumberLine();
-  s.MinifyOnPublish = in.FlagLine();
-  s.PublishOption1 = in.TextLine();
-  s.PublishOption2Set = in.FlagLine();
-  s.PublishOption2 = in.TextLine();
-  s.UseUserBaseScene = in.FlagLine();
-  s.UserBaseSceneFile = in.TextLine();
-  o.ModelColorRed = in.NumberLine();
-  o.ModelColorGreen = in.NumberLine();
-  o.ModelColorBlue = in.NumberLine();
-  for (WebBrowserEntry& entry : s.WebBrowserList) {
-    entry.InUse = in.Number() == 1;
-    entry.Checked = in.Number() == 1;
-    entry.Path = in.TextLine();  // keeps its separating blank
-    entry.Name = in.TextLine();
-    entry.Extra = in.TextLine();
-  }
-  s.CommentStyle = in.NumberLine();
-  o.ReverseTriangles = in.FlagLine();
-  o.ModelColorIndex = in.NumberLine();
+  SettingsReader in(std::move(data));
+  for (SettingsField field : kSettingsFields) ReadField(in, field(s, o));
   return true;
 }
 
-QByteArray FormatGeneralSettings(const GeneralSettings& s, const ConverterOptions& o) {
+QByteArray FormatGeneralSettings(const GeneralSettings& settings, const ConverterOptions& options) {
+  GeneralSettings s = settings;
+  ConverterOptions o = options;
   QByteArray out;
-  auto line = [&out](const QByteArray& value) { out += value + "\r\n"; };
-  auto number = [&line](int value) { line(QByteArray::number(value)); };
-  auto flag = [&line](bool on) { line(Flag(on)); };
-  auto text = [&line](const QString& value) { line(EncodeLocalText(value)); };
-
-  number(s.LanguageIndex);
-  number(s.ScriptStyle);
-  flag(s.SaveWithoutAsking);
-  text(o.ConverterSwitches);
-  flag(o.NoBaseScene);
-  flag(o.AutoExportPackage);
-  flag(o.NoConditions);
-  flag(o.JsonOnly);
-  flag(o.PrettyPrint);
-  flag(o.KeepMaterials);
-  flag(o.KeepFilters);
-  flag(o.NoBinary);
-  flag(o.PathOption1Set);
-  text(o.PathOption1);
-  flag(o.PathOption2Set);
-  text(o.PathOption2);
-  flag(o.UpAxisSet);
-  number(o.UpAxisChoice);
-  flag(s.MinifyOnPublish);
-  text(s.PublishOption1);
-  flag(s.PublishOption2Set);
-  text(s.PublishOption2);
-  flag(s.UseUserBaseScene);
-  text(s.UserBaseSceneFile);
-  number(o.ModelColorRed);
-  number(o.ModelColorGreen);
-  number(o.ModelColorBlue);
-  for (const WebBrowserEntry& entry : s.WebBrowserList) {
-    line(Flag(entry.InUse) + ' ' + Flag(entry.Checked) + ' ' + EncodeLocalText(entry.Path));
-    text(entry.Name);
-    text(entry.Extra);
-  }
-  number(s.CommentStyle);
-  flag(o.ReverseTriangles);
-  number(o.ModelColorIndex);
+  for (SettingsField field : kSettingsFields) WriteField(out, field(s, o));
   return out;
 }
 
@@ -174,7 +183,7 @@ bool SaveGeneralSettings(const QString& path, const GeneralSettings& s, const Co
                          StatusChannels& status) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(FormatGeneralSettings(s, o)) < 0 || !file.commit()) {
-    status.ShowError(QStringLiteral("General Setting File Saving Failed"));
+    status.ShowError(Texts::tr("General Setting File Saving Failed"));
     return false;
   }
   return true;

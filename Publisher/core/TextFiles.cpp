@@ -1,44 +1,74 @@
 #include "TextFiles.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
 #include "Errors.h"
 #include "LocalText.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <QStringConverter>
-#include <QStringDecoder>
-
 namespace zorb3d {
+namespace {
 
-QStringList SplitTextLines(const QString& text) {
-  QStringList lines;
-  qsizetype start = 0;
-  const qsizetype size = text.size();
-  for (qsizetype i = 0; i < size; ++i) {
-    const QChar c = text[i];
-    if (c != u'\r' && c != u'\n') continue;
-    lines << text.mid(start, i - start);
-    if (c == u'\r' && i + 1 < size && text[i + 1] == u'\n') ++i;
-    start = i + 1;
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(TextFiles)
+};
+
+std::string Utf16ToUtf8(const char* data, std::size_t size, bool bigEndian) {
+  std::u16string units(size / 2, u'\0');
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const auto first = static_cast<unsigned char>(data[2 * i]);
+    const auto second = static_cast<unsigned char>(data[2 * i + 1]);
+    units[i] = bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
   }
-  if (start < size) lines << text.mid(start);
+  const QByteArray utf8 = QString::fromUtf16(units.data(), qsizetype(units.size())).toUtf8();
+  return std::string(utf8.constData(), std::size_t(utf8.size()));
+}
+
+}  // namespace
+
+std::string LoadTextFile(const QString& path, const QString& shownName) {
+  QFile file(path);
+  const auto cannotRead = [&] {
+    return Error(Texts::tr("Cannot read %1: %2").arg(shownName.isEmpty() ? path : shownName, file.errorString()));
+  };
+  if (!file.open(QIODevice::ReadOnly)) throw cannotRead();
+  std::string bytes(std::size_t(file.size()), '\0');
+  if (file.read(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) throw cannotRead();
+  const std::string_view view(bytes);
+  if (view.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
+  if (view.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.data() + 2, bytes.size() - 2, false);
+  if (view.starts_with("\xFE\xFF")) return Utf16ToUtf8(bytes.data() + 2, bytes.size() - 2, true);
+  return bytes;
+}
+
+std::size_t CountLines(std::string_view text) {
+  std::size_t count = 0;
+  LineCursor cursor(text);
+  for (std::string_view line; cursor.Next(line);) ++count;
+  return count;
+}
+
+std::size_t LineNumberAt(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  std::size_t number = 1;
+  std::size_t position = 0;
+  for (std::string_view line; NextLine(text, position, line) && position <= offset;) ++number;
+  return number;
+}
+
+QStringList SplitTextLines(QStringView text) {
+  QStringList lines;
+  const std::u16string_view view(text.utf16(), std::size_t(text.size()));
+  std::size_t position = 0;
+  for (std::u16string_view line; NextLine(view, position, line);)
+    lines << QString::fromUtf16(line.data(), qsizetype(line.size()));
   return lines;
 }
 
 QStringList ReadTextLines(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    throw Error(QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
-  const QByteArray bytes = file.readAll();
-  QString text;
-  if (const std::optional<QStringConverter::Encoding> bom = QStringConverter::encodingForData(bytes)) {
-    QStringDecoder decode(*bom);
-    text = decode(bytes);
-    if (!text.isEmpty() && text.front() == QChar(0xFEFF)) text.remove(0, 1);
-  } else {
-    text = DecodeLocalText(bytes);
-  }
-  return SplitTextLines(text);
+  const std::string bytes = LoadTextFile(path);
+  return SplitTextLines(DecodeLocalText(QByteArrayView(bytes.data(), qsizetype(bytes.size()))));
 }
 
 void WriteTextLines(const QString& path, const QStringList& lines) {
@@ -51,7 +81,7 @@ void WriteTextLines(const QString& path, const QStringList& lines) {
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-    throw Error(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    throw Error(Texts::tr("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
 }  // namespace zorb3d

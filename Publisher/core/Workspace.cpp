@@ -1,17 +1,22 @@
 #include "Workspace.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
 #include "Errors.h"
 #include "FileCopy.h"
 #include "Platform.h"
 #include "StatusChannels.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
+#include "WorkspaceLayout.h"
 
 namespace zorb3d {
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Workspace)
+};
 
 const QString kToolFolder = QStringLiteral("/norvane/ZORB3D/");
 
@@ -20,12 +25,12 @@ bool IsFile(const QString& path) { return QFileInfo(path).isFile(); }
 }  // namespace
 
 void ChooseWorkspace(WorkspacePaths& paths, const QString& documentsDir, const QString& programDir) {
-  if (documentsDir.isEmpty()) throw Error(QStringLiteral("Could Not Locate MyDocuments Folder Location"));
+  if (documentsDir.isEmpty()) throw Error(Texts::tr("Could Not Locate MyDocuments Folder Location"));
   paths.DocumentsDir = documentsDir;
   paths.AppDir = documentsDir + QStringLiteral("/ZORB3D/");
   paths.ProgramDir = programDir.endsWith(u'/') ? programDir : programDir + u'/';
   paths.LocalWorkspace = false;
-  if (!QFileInfo::exists(paths.AppDir + QStringLiteral("settings/acs"))) {
+  if (!QFileInfo::exists(paths.AppDir + layout::kInstalledMarker)) {
     paths.AppDir = paths.ProgramDir + QStringLiteral("ZORB3D/");
     paths.LocalWorkspace = true;
   }
@@ -40,38 +45,38 @@ void SetToolPaths(WorkspacePaths& paths, const QString& systemDir) {
   if (paths.LocalWorkspace) {
     toolRoot = paths.ProgramDir;
     toolRoot.chop(1);  // ProgramDir ends with '/', the tool folder piece starts with one
-    paths.BaseSceneDir = paths.ProgramDir + QStringLiteral("data/cbsl/");
+    paths.BaseSceneDir = paths.ProgramDir + layout::kBaseScenesFolder;
   } else {
     if (systemDir.isEmpty()) throw Error(SystemErrorText(ENOENT));
     toolRoot = systemDir.endsWith(u'/') ? systemDir.chopped(1) : systemDir;
-    paths.BaseSceneDir = paths.AppDir + QStringLiteral("data/cbsl/");
+    paths.BaseSceneDir = paths.AppDir + layout::kBaseScenesFolder;
   }
   paths.ConverterPath = toolRoot + kToolFolder + QStringLiteral("converter/o3dConverter");
   paths.MinifierPath = toolRoot + kToolFolder + QStringLiteral("jsmin/jsmin");
-  paths.ScenePagePath = paths.AppDir + QStringLiteral("o3d/temp.html");
+  paths.ScenePagePath = paths.AppDir + layout::kScenePage;
 }
 
 bool CheckDependencies(const WorkspacePaths& paths, StatusChannels& status) {
   if (!IsFile(paths.ConverterPath)) {
     status.ReportStatus(
-        QStringLiteral("O3D Converter Dependency Not Found. Please Consult Documents Button on Main Tab for More Info"),
+        Texts::tr("O3D Converter Dependency Not Found. Please Consult Documents Button on Main Tab for More Info"),
         false, false, kBlack);
     return false;
   }
   if (paths.LocalWorkspace) return true;
   if (!GraphicsLibraryPresent()) {
-    status.ReportStatus(QStringLiteral("DLL: d3dx9_36.dll Not Found. "), false, false, kBlack);
+    status.ReportStatus(Texts::tr("DLL: d3dx9_36.dll Not Found. "), false, false, kBlack);
     return false;
   }
-  if (!IsFile(paths.MinifierPath)) status.ReportStatus(QStringLiteral("jsmin.exe Not Found"), false, false, kBlack);
+  if (!IsFile(paths.MinifierPath)) status.ReportStatus(Texts::tr("jsmin.exe Not Found"), false, false, kBlack);
   return true;
 }
 
 void CopyStartFiles(const WorkspacePaths& paths) {
-  CopyReplacing(paths.AppDir + QStringLiteral("data/zb"), StartPagePath(paths));
-  CopyReplacing(paths.AppDir + QStringLiteral("data/zbt"), paths.AppDir + QStringLiteral("o3d/assets/zorbtex.jpg"));
+  CopyReplacing(paths.AppDir + layout::kStartPageSource, StartPagePath(paths));
+  CopyReplacing(paths.AppDir + layout::kDefaultTextureSource, paths.AppDir + layout::kDefaultTexture);
 }
 
-QString StartPagePath(const WorkspacePaths& paths) { return paths.AppDir + QStringLiteral("o3d/zb.html"); }
+QString StartPagePath(const WorkspacePaths& paths) { return paths.AppDir + layout::kStartPage; }
 
 }  // namespace zorb3d

@@ -1,7 +1,7 @@
 #include "DocumentStream.h"
 
 #include "Errors.h"
-#include "TextFile.h"
+#include "ModelText.h"
 
 namespace zorb3d {
 

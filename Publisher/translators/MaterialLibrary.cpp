@@ -5,8 +5,8 @@
 #include "Errors.h"
 #include "Fields.h"
 #include "MeshBuffers.h"
+#include "ModelText.h"
 #include "PathLookup.h"
-#include "TextFile.h"
 #include "TextureConversion.h"
 
 namespace zorb3d {

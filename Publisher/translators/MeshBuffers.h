@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ModelText.h"
 #include "StatusChannels.h"
-#include "TextFile.h"
 
 namespace zorb3d {
 

@@ -1,7 +1,7 @@
 #include "ObjReport.h"
 
 #include "MeshBuffers.h"
-#include "TextFile.h"
+#include "ModelText.h"
 
 namespace zorb3d {
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "TextFile.h"
+#include "ModelText.h"
 
 namespace zorb3d {
 

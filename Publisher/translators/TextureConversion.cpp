@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Errors.h"
-#include "TextFile.h"
+#include "ModelText.h"
 
 // clang-format off
 #include <jpeglib.h>

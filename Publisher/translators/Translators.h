@@ -10,8 +10,12 @@ namespace zorb3d {
 // The temporary COLLADA path of a model: its path with the extension replaced by "_temp.dae".
 QString TemporaryDocumentPath(const QString& modelPath);
 
-// Each returns true when the document was written; false when the model exceeds the converter's
-// element limit (already reported in red); throws zorb3d::Error (text for the user) on failure.
+// A translator reads the model at `source` and writes the COLLADA document `target`. It returns
+// true when the document was written; false when the model exceeds the converter's element limit
+// (already reported in red); it throws zorb3d::Error (text for the user) on failure.
+using Translator = bool (*)(const QString& source, const QString& target, const ConverterOptions& options,
+                            StatusChannels& status);
+
 bool TranslateStl(const QString& source, const QString& target, const ConverterOptions& options,
                   StatusChannels& status);
 bool TranslatePly(const QString& source, const QString& target, const ConverterOptions& options,

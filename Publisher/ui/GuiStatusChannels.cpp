@@ -1,5 +1,13 @@
 #include "GuiStatusChannels.h"
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QUrl>
+#include <cerrno>
+
 #include "AlertWindow.h"
 #include "ChoiceDialog.h"
 #include "InfoTexts.h"
@@ -7,28 +15,14 @@
 #include "Platform.h"
 #include "StatusBox.h"
 
-#include <QApplication>
-#include <QDesktopServices>
-#include <QLabel>
-#include <QMessageBox>
-#include <QProgressBar>
-#include <QThread>
-#include <QUrl>
-
-#include <cerrno>
-
 namespace zorb3d {
 
 GuiStatusChannels::GuiStatusChannels(StatusWidgets widgets) : w_(widgets) {}
 
 GuiStatusChannels::~GuiStatusChannels() { delete alert_; }
 
-void GuiStatusChannels::Pause(int milliseconds) const {
-  if (pauses_) QThread::msleep(milliseconds);
-}
-
 void GuiStatusChannels::ReportStatus(const QString& text, bool clear, bool bold, Rgb colour) {
-  Pause(50);
+  pause_.Pause(50);
   if (clear) {
     w_.statusBox->ClearLines();
   } else {
@@ -69,7 +63,7 @@ void GuiStatusChannels::SetProgress(int position, int maximum, int style) {
     bar->setVisible(false);
     bar->repaint();
     if (w_.progressNeighbour) w_.progressNeighbour->repaint();
-    Pause(100);
+    pause_.Pause(100);
   } else if (!marquee) {
     bar->setValue(position < 0 ? 0 : position);
   }

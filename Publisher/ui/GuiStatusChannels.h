@@ -1,8 +1,9 @@
 #pragma once
 // The status channels on the main window's widgets.
-#include "StatusChannels.h"
-
 #include <QPointer>
+
+#include "GuiPause.h"
+#include "StatusChannels.h"
 
 class QLabel;
 class QProgressBar;
@@ -39,16 +40,16 @@ class GuiStatusChannels : public StatusChannels {
   void ShowError(const QString& text) override;
   void ShowInformation(const QString& text) override;
 
-  // The fixed pauses that let the user see progress (off in tests that count time).
-  void SetPausesEnabled(bool enabled) { pauses_ = enabled; }
+  // The window's fixed pauses, shared with every operation it runs.
+  Pauses& WindowPauses() { return pause_; }
+  // Off in tests that count time.
+  void SetPausesEnabled(bool enabled) { pause_.SetEnabled(enabled); }
   AlertWindow* Alert();
 
  private:
-  void Pause(int milliseconds) const;
-
   StatusWidgets w_;
   QPointer<AlertWindow> alert_;
-  bool pauses_ = true;
+  GuiPause pause_;
 };
 
 // Shows the system's text for an errno-style code in a plain message box; nothing when there is none.

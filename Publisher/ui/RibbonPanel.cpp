@@ -1,9 +1,6 @@
 #include "RibbonPanel.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QThread>
 #include <QWidget>
 
 namespace zorb3d {
@@ -24,26 +21,16 @@ QWidget* MakeRibbonPanel(QWidget* parent, const QString& name, const QString& ca
   panel->setObjectName(name);
   panel->setGeometry(geometry);
   panel->setAttribute(Qt::WA_StyledBackground);
-  panel->setStyleSheet(QStringLiteral(
-      "#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #eef4ec);"
-      " border: 1px solid #c9d8c5; border-radius: 4px; }")
-                           .arg(name));
+  panel->setStyleSheet(
+      QStringLiteral("#%1 { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #eef4ec);"
+                     " border: 1px solid #c9d8c5; border-radius: 4px; }")
+          .arg(name));
   auto* label = new QLabel(caption, panel);
   label->setObjectName(name + QStringLiteral("Caption"));
   label->setAlignment(Qt::AlignCenter);
   label->setGeometry(1, geometry.height() - 18, geometry.width() - 2, 17);
   label->setStyleSheet(QStringLiteral("color: #51634f; background: #e3ece0; border-radius: 3px;"));
   return panel;
-}
-
-void PausePainting(int milliseconds, QWidget* above) {
-  QElapsedTimer timer;
-  timer.start();
-  while (timer.elapsed() < milliseconds) {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
-    if (above) above->raise();
-    QThread::msleep(5);
-  }
 }
 
 }  // namespace zorb3d

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the publisher's windows share: the ribbon group panel and the painting pause.
+// The look of the tab area: its pages and the ribbon group panels.
 #include <QRect>
 #include <QString>
 
@@ -12,8 +12,5 @@ void UseTabPageLook(QWidget* page, bool bold);
 
 // A framed group panel of the tab area with its caption along the bottom.
 QWidget* MakeRibbonPanel(QWidget* parent, const QString& name, const QString& caption, QRect geometry);
-
-// Waits while the windows keep painting (user input waits); keeps `above` over the others.
-void PausePainting(int milliseconds, QWidget* above = nullptr);
 
 }  // namespace zorb3d

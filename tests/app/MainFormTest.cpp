@@ -1,3 +1,13 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+#include <QWebEngineView>
+
+#include "ChoiceDialog.h"
 #include "ModalAnswer.h"
 #include "Platform.h"
 #include "RecordingStatusChannels.h"
@@ -7,15 +17,6 @@
 #include "gwsMainFormZ3D.h"
 #include "gwsMainTabZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
-#include "ChoiceDialog.h"
-
-#include <QLabel>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTabWidget>
-#include <QTest>
-#include <QWebEngineView>
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 using zorb3d::testing::AnswerNextModal;
@@ -167,4 +168,25 @@ TEST(MainForm, CloseAsksAndOnlyThenSavesAndCleans) {
   ConverterOptions options;
   ASSERT_TRUE(LoadGeneralSettings(ws + "settings/zgsf", reread, options, status));
   EXPECT_EQ(reread.CommentStyle, 4);
+}
+
+TEST(MainForm, WhileAnOperationRunsImportWaitsAndCloseIsRefusedWithItsHint) {
+  Machine m;
+  m.install();
+  TgwsMainForm form;
+  MessageBoxRecorder boxes;
+  form.RunCreationSteps(m.environment());
+  form.show();
+  QLabel* statusLabel = form.findChild<QLabel*>("StatusLabel");
+  {
+    const BusyGuard running(form.State().busy, "Please wait until the import has finished");
+    EXPECT_FALSE(form.MainTab()->SpeedButton1->isEnabled());
+    form.close();  // no question is asked: none is answered
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(statusLabel->text(), "Please wait until the import has finished");
+  }
+  EXPECT_TRUE(form.MainTab()->SpeedButton1->isEnabled());
+  AnswerChoice(/*second=*/false);  // "Close"
+  form.close();
+  EXPECT_FALSE(form.isVisible());
 }

@@ -1,7 +1,8 @@
-#include "TempDir.h"
+#include <gtest/gtest.h>
 
 #include <QProcess>
-#include <gtest/gtest.h>
+
+#include "TempDir.h"
 
 using zorb3d::testing::TempDir;
 
@@ -54,7 +55,8 @@ TEST(CliImport, AsciiStlBecomesPackageAndPage) {
 TEST(CliImport, RefusalsAndOptions) {
   TempDir dir;
   const QString ws = MakeWorkspace(dir);
-  const CliRun binary = Cli(dir, {"import", QString(ZORB3D_CORPUS_DIR) + "/models/stl/Spider_binary.stl", "--workspace", ws});
+  const CliRun binary =
+      Cli(dir, {"import", QString(ZORB3D_CORPUS_DIR) + "/models/stl/Spider_binary.stl", "--workspace", ws});
   EXPECT_EQ(binary.exitCode, 1);
   EXPECT_EQ(binary.out, QStringList{"Only ASCII Type STL Files Currently Supported"});
 
@@ -70,4 +72,31 @@ TEST(CliImport, RefusalsAndOptions) {
   EXPECT_NE(badConverter.out.last(), "Data Succesfully Converted");
 
   EXPECT_EQ(Cli(dir, {"import", dae, "--workspace", dir.path() + "nowhere"}).exitCode, 2);
+}
+
+TEST(CliImport, ConverterSwitchesAreOptions) {
+  TempDir dir;
+  const QString ws = MakeWorkspace(dir);
+  const QString dae = dir.path() + "cube.dae";
+  ASSERT_TRUE(QFile::copy(QString(ZORB3D_CORPUS_DIR) + "/models/dae/cube_triangulate.dae", dae));
+  const struct {
+    QStringList options;
+    QByteArray packageStart;
+  } cases[] = {
+      {{}, "\x1f\x8b"},                               // gzip archive of an indented scene
+      {{"--json-only"}, "{\n"},                       // the scene alone, indented
+      {{"--json-only", "--no-pretty-print"}, "{\""},  // the scene alone, on one line
+  };
+  for (const auto& c : cases) {
+    const CliRun run = Cli(dir, QStringList{"import", dae, "--workspace", ws} + c.options);
+    ASSERT_EQ(run.exitCode, 0) << run.out.join('\n').toStdString() << run.err.toStdString();
+    EXPECT_TRUE(TempDir::read(ws + "o3d/assets/cube.o3dtgz").startsWith(c.packageStart))
+        << c.options.join(' ').toStdString();
+  }
+  const CliRun usage = Cli(dir, {"import"});
+  EXPECT_EQ(usage.exitCode, 2);
+  for (const char* option : {"[--no-condition]", "[--json-only]", "[--no-pretty-print]", "[--keep-materials]",
+                             "[--keep-filters]", "[--no-binary]"})
+    EXPECT_TRUE(usage.err.contains(option)) << usage.err.toStdString();
+  EXPECT_EQ(Cli(dir, {"import", dae, "--workspace", ws, "--pretty-print"}).exitCode, 2);  // on already
 }

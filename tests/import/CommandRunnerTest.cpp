@@ -1,9 +1,10 @@
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
 #include "CommandRunner.h"
 #include "ConverterCommand.h"
 #include "TempDir.h"
-
-#include <QTimer>
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 using zorb3d::testing::TempDir;
@@ -52,13 +53,10 @@ TEST(CommandRunner, RunsInItsWorkingFolderWithRedirections) {
 TEST(CommandRunner, OneCommandAtATime) {
   RunnerState runner;
   bool secondRan = true;
-  QTimer::singleShot(50, [&] {
-    RunnerState other;
-    secondRan = RunCommand(other, Shell("exit 0"));
-  });
+  QTimer::singleShot(50, [&] { secondRan = RunCommand(runner, Shell("exit 0")); });
   ASSERT_TRUE(RunCommand(runner, Shell("sleep 0.4")));
   EXPECT_FALSE(secondRan);
-  EXPECT_FALSE(RunnerBusy());
+  EXPECT_FALSE(runner.RunnerRunning);
 }
 
 TEST(ConverterCommand, TextAsShownAndArgumentsAsRun) {

@@ -1,12 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
 #include "ConverterOptions.h"
 #include "FakeWorkbench.h"
 #include "ImportPipeline.h"
+#include "Pauses.h"
 #include "RecordingStatusChannels.h"
 #include "TempDir.h"
 #include "gwsResourceManagerZ3D.h"
-
-#include <QFile>
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 using namespace zorb3d::testing;
@@ -31,10 +33,16 @@ struct Importer {
   FakeViewer viewer;
   FakeEditor editor;
   ScenePageGenerator pages;
+  NoPauses pauses;
   QString caption;
-  ImportHost host{state, status, viewer, editor, pages,
+  ImportHost host{state,
+                  status,
+                  viewer,
+                  editor,
+                  pages,
                   [this] { return ConverterSwitchText(state.options); },
-                  [this](const QString& text) { caption = text; }, {}};
+                  [this](const QString& text) { caption = text; },
+                  pauses};
 
   explicit Importer(const QByteArray& converter = kConverter) {
     WorkspacePaths& p = state.paths;
@@ -60,7 +68,7 @@ struct Importer {
 TEST(ImportPipeline, ExtensionTableIgnoresLetterCase) {
   const std::pair<const char*, int> cases[] = {
       {"/m/a.dae", kCollada}, {"/m/a.Dae", kCollada}, {"/m/x.O3DTGZ", kPackage}, {"/m/Part.STL", kStl},
-      {"/m/a.obj", kObj},     {"/m/a.PlY", kPly},      {"/m/model.gsd", kGsd},     {"/m/a.GXS", kGsx},
+      {"/m/a.obj", kObj},     {"/m/a.PlY", kPly},     {"/m/model.gsd", kGsd},    {"/m/a.GXS", kGsx},
       {"/m/a.txt", -1},       {"/m/noext", -1},       {"/m.d/noext", -1},
   };
   for (const auto& [path, type] : cases) EXPECT_EQ(ModelTypeForPath(path), type) << path;
@@ -96,6 +104,49 @@ TEST(ImportPipeline, StlModelBecomesPackagePageAndCaptions) {
   EXPECT_EQ(im.status.lines.back().colour, kBlue);
   EXPECT_EQ(im.status.progress.front(), (ProgressCall{0, 100, kProgressMarquee}));
   EXPECT_EQ(im.status.progress.back(), (ProgressCall{100, 100, kProgressNormal}));
+}
+
+TEST(ImportPipeline, OptionsChangedWhileItRunsApplyToTheNextImport) {
+  Importer im;
+  const QString model = im.dir.write("m/Part.stl", kFacet);
+  // The Converter tab rebuilds the options when focus leaves it, which may happen while the
+  // import shows its progress.
+  im.status.afterLine = [&] {
+    im.state.options.JsonOnly = true;
+    im.state.options.NormalizeData = false;
+    im.state.options.AutoExportPackage = true;
+  };
+  ASSERT_TRUE(DispatchImport(im.host, model));
+  EXPECT_EQ(im.ConverterArguments(),
+            QStringList({"-pretty-print", im.dir.path() + "m/Part_temp.dae", im.Asset("Part.o3dtgz")}));
+  EXPECT_FALSE(QFile::exists(im.dir.path() + "m/Part.o3dtgz"));
+
+  im.status.afterLine = nullptr;
+  ASSERT_TRUE(DispatchImport(im.host, model));
+  EXPECT_EQ(im.ConverterArguments().first(), "-json-only");
+  EXPECT_TRUE(QFile::exists(im.dir.path() + "m/Part.o3dtgz"));
+}
+
+TEST(ImportPipeline, OneOperationAtATime) {
+  Importer im;
+  const QString model = im.dir.write("m/Part.stl", kFacet);
+  {
+    const BusyGuard other(im.state.busy, "Please wait until the scene is saved");
+    EXPECT_FALSE(DispatchImport(im.host, model));
+    EXPECT_FALSE(ImportModel(im.host, model, kStl));
+    EXPECT_EQ(im.status.statusBar, "Please wait until the scene is saved");
+    EXPECT_TRUE(im.status.lines.empty());
+    EXPECT_TRUE(im.viewer.navigations.isEmpty());
+  }
+  bool busyDuringImport = false;
+  im.status.afterLine = [&] { busyDuringImport = busyDuringImport || im.state.busy.Busy(); };
+  ASSERT_TRUE(DispatchImport(im.host, model));
+  EXPECT_TRUE(busyDuringImport);
+  EXPECT_FALSE(im.state.busy.Busy());
+
+  // A failure ends the operation too.
+  ASSERT_FALSE(DispatchImport(im.host, im.dir.write("m/bad.stl", "solid\nfacet normal 0 0 1\nvertex 1 2 x\n")));
+  EXPECT_FALSE(im.state.busy.Busy());
 }
 
 TEST(ImportPipeline, PackageImportRunsNoConverterAndKeepsItsOwnFile) {

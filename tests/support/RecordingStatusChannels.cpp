@@ -10,6 +10,7 @@ void RecordingStatusChannels::ReportStatus(const QString& text, bool clear, bool
   }
   lines.push_back({text, bold, colour});
   statusBar = text;
+  if (afterLine) afterLine();
 }
 
 ChoiceAnswer RecordingStatusChannels::AskChoice(const ChoiceRequest& request) {

@@ -1,10 +1,11 @@
 #pragma once
 // A StatusChannels that records every call, for tests.
-#include "StatusChannels.h"
-
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
+
+#include "StatusChannels.h"
 
 namespace zorb3d {
 
@@ -35,6 +36,9 @@ class RecordingStatusChannels : public StatusChannels {
 
   // Texts of the lines currently in the status box.
   QStringList LineTexts() const;
+
+  // Runs after each status line, as window events do during the GUI's pause before the next one.
+  std::function<void()> afterLine;
 
   std::vector<StatusLine> lines;  // what the status box holds now
   int clears = 0;

@@ -15,8 +15,6 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace zorb3d::testing {
 
-using Translator = bool (*)(const QString&, const QString&, const ConverterOptions&, StatusChannels&);
-
 // The options as at start-up: normalise on, reverse off, colour RGB(0,220,0).
 inline ConverterOptions StartupOptions() {
   ConverterOptions options;

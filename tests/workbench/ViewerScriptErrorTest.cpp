@@ -105,4 +105,35 @@ TEST(ViewerScriptError, ErrorsThePageHandlesItselfAreNotReportedLinkedFilesAre) 
   EXPECT_EQ(frame.PageControl()->currentIndex(), 1);
 }
 
+TEST(ViewerScriptError, AnErrorRaisedWhileAReportIsWrittenWaitsForItsEnd) {
+  TempDir root;
+  const QString ws = "Documents/ZORB3D/";
+  root.write(ws + "settings/acs", "");
+  root.write(ws + "data/zb", "<html><body>start</body></html>");
+  QDir().mkpath(root.path() + ws + "o3d/assets");
+  TgwsMainForm form;
+  MessageBoxRecorder boxes;
+  form.RunCreationSteps({root.path() + "Documents", root.path() + "program/", root.path() + "system", "ada"});
+  // Pauses on: each status line waits 50 ms while the windows paint, so the second error arrives
+  // in the middle of the first report.
+  const QString pagePath = root.write("page.html",
+                                      "<html><body>\n"
+                                      "<script>setTimeout(function () { secondMissing(); }, 120);</script>\n"
+                                      "<script>firstMissing();</script>\n"
+                                      "</body></html>\n");
+  QSignalSpy loaded(form.Workbench()->Viewer(), &QWebEngineView::loadFinished);
+  form.show();
+  ASSERT_TRUE(loaded.wait(30000));  // the start page
+
+  StatusBox* statusBox = form.MainTab()->Status();
+  form.Workbench()->Navigate(pagePath);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return statusBox->toPlainText().contains("secondMissing"); }, 30000));
+  QTest::qWait(600);
+  const QStringList lines = statusBox->toPlainText().split('\n');
+  ASSERT_EQ(lines.size(), 6) << statusBox->toPlainText().toStdString();
+  EXPECT_EQ(lines.at(0), "Script Error");
+  EXPECT_EQ(lines.at(2), "Line 2");
+  EXPECT_TRUE(lines.at(5).contains("secondMissing is not defined")) << lines.at(5).toStdString();
+}
+
 }  // namespace

@@ -1,19 +1,22 @@
 #include "CommandRunner.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
 
 namespace zorb3d {
 namespace {
-bool busy = false;
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(CommandRunner)
+};
+
 }  // namespace
 
-bool RunnerBusy() { return busy; }
-
 bool RunCommand(RunnerState& runner, const Command& command) {
-  if (busy) return false;
-  busy = true;
+  if (runner.RunnerRunning) return false;
+  runner.RunnerRunning = true;
   runner.RunnerDone = false;
   runner.RunnerOutput.clear();
 
@@ -46,14 +49,14 @@ bool RunCommand(RunnerState& runner, const Command& command) {
     if (process.state() != QProcess::NotRunning) loop.exec();
     collect();
     if (process.exitStatus() == QProcess::CrashExit) {
-      runner.RunnerOutput += (command.program + QStringLiteral(" terminated abnormally\n")).toLocal8Bit();
+      runner.RunnerOutput += (command.program + Texts::tr(" terminated abnormally") + u'\n').toLocal8Bit();
       runner.RunnerExitCode = kCrashExitCode;
     } else {
       runner.RunnerExitCode = static_cast<std::uint32_t>(process.exitCode());
     }
   }
   runner.RunnerDone = true;
-  busy = false;
+  runner.RunnerRunning = false;
   return true;
 }
 

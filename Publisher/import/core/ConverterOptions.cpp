@@ -2,12 +2,20 @@
 
 namespace zorb3d {
 
-std::array<bool*, 6> SwitchFlags(ConverterOptions& o) {
-  return {&o.NoConditions, &o.JsonOnly, &o.PrettyPrint, &o.KeepMaterials, &o.KeepFilters, &o.NoBinary};
+QString ConverterOptionText(const char* sourceText) {
+  return QCoreApplication::translate("ConverterOptions", sourceText);
 }
 
-std::array<bool, 6> SwitchFlags(const ConverterOptions& o) {
-  return {o.NoConditions, o.JsonOnly, o.PrettyPrint, o.KeepMaterials, o.KeepFilters, o.NoBinary};
+std::array<bool*, kConverterSwitches.size()> SwitchFlags(ConverterOptions& o) {
+  std::array<bool*, kConverterSwitches.size()> flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = &(o.*kConverterSwitches[i].flag);
+  return flags;
+}
+
+std::array<bool, kConverterSwitches.size()> SwitchFlags(const ConverterOptions& o) {
+  std::array<bool, kConverterSwitches.size()> flags{};
+  for (std::size_t i = 0; i < flags.size(); ++i) flags[i] = o.*kConverterSwitches[i].flag;
+  return flags;
 }
 
 void ResetConverterOptions(ConverterOptions& o) {
@@ -24,9 +32,8 @@ void ResetConverterOptions(ConverterOptions& o) {
 
 QString ConverterSwitchText(const ConverterOptions& o) {
   QString text;
-  const std::array<bool, 6> flags = SwitchFlags(o);
-  for (std::size_t i = 0; i < flags.size(); ++i)
-    if (flags[i]) text += QLatin1String(kSwitchTexts[i]);
+  for (const ConverterSwitch& converterSwitch : kConverterSwitches)
+    if (o.*converterSwitch.flag) text += QLatin1String(converterSwitch.text);
   if (o.UpAxisChoice > 0 && o.UpAxisChoice < int(kUpAxisItems.size()))
     text += QLatin1String(kUpAxisItems[std::size_t(o.UpAxisChoice)].switchText);
   return text;

@@ -1,47 +1,65 @@
 #pragma once
 // The Converter tab's options without the tab: defaults, lists and the converter switch text.
+#include <QCoreApplication>
+#include <array>
+
 #include "PublisherState.h"
 #include "StatusChannels.h"
-
-#include <array>
 
 namespace zorb3d {
 
 struct ModelColour {
-  const char* name;
+  const char* name;  // source text for translation
   Rgb rgb;
 };
 
 // The colour list, in list order (index = ModelColorIndex).
 inline constexpr std::array<ModelColour, 6> kModelColours{{
-    {"ZORB 3D Green", {0, 220, 0}},
-    {"Blue", {0, 0, 220}},
-    {"Red", {220, 0, 0}},
-    {"Gray", {192, 192, 192}},
-    {"Yellow", {255, 255, 0}},
-    {"Fuchsia", {255, 0, 255}},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "ZORB 3D Green"), {0, 220, 0}},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "Blue"), {0, 0, 220}},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "Red"), {220, 0, 0}},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "Gray"), {192, 192, 192}},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "Yellow"), {255, 255, 0}},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "Fuchsia"), {255, 0, 255}},
 }};
 
 struct UpAxisItem {
-  const char* caption;
+  const char* caption;     // source text for translation
   const char* switchText;  // empty: no switch
 };
 
 // The up-axis list, in list order (index = UpAxisChoice).
 inline constexpr std::array<UpAxisItem, 4> kUpAxisItems{{
-    {"Up Axis:No Change", ""},
-    {"X-Axis", "-up-axis=1,0,0 "},
-    {"Y-Axis", "-up-axis=0,1,0 "},
-    {"Z-Axis", "-up-axis=0,0,1 "},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "Up Axis:No Change"), ""},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "X-Axis"), "-up-axis=1,0,0 "},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "Y-Axis"), "-up-axis=0,1,0 "},
+    {QT_TRANSLATE_NOOP("ConverterOptions", "Z-Axis"), "-up-axis=0,0,1 "},
 }};
 
-// The six converter switch texts, in switch order; each ends with one space.
-inline constexpr std::array<const char*, 6> kSwitchTexts{
-    "-no-condition ", "-json-only ", "-pretty-print ", "-keep-materials ", "-keep-filters ", "-no-binary "};
+// One converter switch: the one table the Converter tab, the switch text and the command line walk.
+struct ConverterSwitch {
+  const char* text;              // as the converter takes it, ending with one space
+  bool ConverterOptions::*flag;  // the option that turns it on
+  const char* caption;           // its check box on the Converter tab (source text for translation)
+  int description;               // its description on the Converter tab
+};
+
+// The six switches, in switch order.
+inline constexpr std::array<ConverterSwitch, 6> kConverterSwitches{{
+    {"-no-condition ", &ConverterOptions::NoConditions, QT_TRANSLATE_NOOP("ConverterOptions", "No Conditions"), 1},
+    {"-json-only ", &ConverterOptions::JsonOnly, QT_TRANSLATE_NOOP("ConverterOptions", "JSON Only"), 2},
+    {"-pretty-print ", &ConverterOptions::PrettyPrint, QT_TRANSLATE_NOOP("ConverterOptions", "Pretty Print"), 3},
+    {"-keep-materials ", &ConverterOptions::KeepMaterials, QT_TRANSLATE_NOOP("ConverterOptions", "Keep Materials"), 4},
+    {"-keep-filters ", &ConverterOptions::KeepFilters, QT_TRANSLATE_NOOP("ConverterOptions", "Keep Filters"), 5},
+    {"-no-binary ", &ConverterOptions::NoBinary, QT_TRANSLATE_NOOP("ConverterOptions", "No Binary"), 6},
+}};
 
 // The six switch flags of options, in switch order.
-std::array<bool*, 6> SwitchFlags(ConverterOptions& options);
-std::array<bool, 6> SwitchFlags(const ConverterOptions& options);
+std::array<bool*, kConverterSwitches.size()> SwitchFlags(ConverterOptions& options);
+std::array<bool, kConverterSwitches.size()> SwitchFlags(const ConverterOptions& options);
+
+// A text of the tables above in the user's language.
+QString ConverterOptionText(const char* sourceText);
 
 // The "Default" button: flags back to their defaults. UpAxisChoice, ModelColorIndex and the
 // colour components keep their values (the tab's lists are reset by the tab itself).

@@ -1,24 +1,29 @@
 #include "ImportPipeline.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+
 #include "CommandRunner.h"
 #include "ConverterCommand.h"
 #include "Errors.h"
 #include "FileCopy.h"
 #include "LocalText.h"
 #include "PackageFiles.h"
+#include "Pauses.h"
 #include "Platform.h"
 #include "StatusChannels.h"
-#include "Translators.h"
 #include "WorkbenchPorts.h"
+#include "WorkspaceLayout.h"
 #include "gwsResourceManagerZ3D.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
 
 namespace zorb3d {
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ImportPipeline)
+};
 
 // The path with its extension (from the last dot of the file name) replaced by `suffix`.
 QString ReplaceExtension(const QString& path, const QString& suffix) {
@@ -32,44 +37,28 @@ QString ReplaceExtension(const QString& path, const QString& suffix) {
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 
-void Pause(ImportHost& host, int milliseconds) {
-  if (host.pause) host.pause(milliseconds);
-}
-
 void ReportLine(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, false, kBlack); }
 
-// The translator of a model type; nullptr for the types that need none.
-using Translator = bool (*)(const QString&, const QString&, const ConverterOptions&, StatusChannels&);
-Translator TranslatorFor(int modelType) {
-  switch (modelType) {
-    case kStl: return &TranslateStl;
-    case kObj: return &TranslateObj;
-    case kPly: return &TranslatePly;
-    default: return nullptr;
-  }
-}
-
 // Runs the converter over the temporary document; false when it failed (reported).
-bool Package(ImportHost& host, const QString& document) {
+bool Package(ImportHost& host, const ConverterOptions& options, const QString& document) {
   PublisherState& s = host.state;
   s.runtime.PackageFileName = ReplaceExtension(s.runtime.ModelFileName, QStringLiteral(".o3dtgz"));
   host.status.SetProgress(0, 100, kProgressMarquee);
-  ReportLine(host.status, QStringLiteral("Packaging Data. Please Stand By... "));
+  ReportLine(host.status, Texts::tr("Packaging Data. Please Stand By... "));
   s.runner.RunnerWorkDir = QStringLiteral("/");
-  s.options.ConverterSwitches = host.buildSwitches ? host.buildSwitches() : s.options.ConverterSwitches;
-  const QString package = s.paths.AppDir + QStringLiteral("o3d/assets/") + s.runtime.PackageFileName;
+  const QString package = s.paths.AppDir + layout::kAssetsFolder + s.runtime.PackageFileName;
   const ConverterCommandLine line =
-      BuildConverterCommand(s.paths.ConverterPath, s.options.ConverterSwitches, document, package);
+      BuildConverterCommand(s.paths.ConverterPath, options.ConverterSwitches, document, package);
   s.runner.ConverterCommand = line.text;
-  Pause(host, 30);
-  if (!RunCommand(s.runner, line.command)) throw Error(QStringLiteral("Another command is still running"));
+  host.pauses.Pause(30);
+  if (!RunCommand(s.runner, line.command)) throw Error(Texts::tr("Another command is still running"));
   s.runner.RunnerDone = false;
   host.status.SetProgress(100, 100, kProgressNormal);
   if (s.runner.RunnerExitCode != 0) {
     host.status.ReportStatus(DecodeLocalText(s.runner.RunnerOutput).trimmed(), false, true, kRed);
     return false;
   }
-  if (s.options.AutoExportPackage) CopyPackage(package, ReplaceExtension(s.runtime.ModelPath, QStringLiteral(".o3dtgz")));
+  if (options.AutoExportPackage) CopyPackage(package, ReplaceExtension(s.runtime.ModelPath, QStringLiteral(".o3dtgz")));
   return true;
 }
 
@@ -77,7 +66,7 @@ void BuildPage(ImportHost& host, bool converted) {
   PublisherState& s = host.state;
   BuildImportedScenePage(s, host.pages, host.editor);
   host.viewer.Navigate(s.paths.ScenePagePath);
-  const QString caption = QStringLiteral("ZORB 3D BETA Release");
+  const QString caption = Texts::tr("ZORB 3D BETA Release");
   if (host.setCaption)
     host.setCaption(converted ? caption + QStringLiteral("  [") + s.runtime.ModelFileName + u']'
                               : caption + u' ' + s.runtime.ModelFileName);
@@ -86,39 +75,41 @@ void BuildPage(ImportHost& host, bool converted) {
   host.viewer.SetSourcePageVisible(true);
 }
 
-}  // namespace
-
-int ModelTypeForPath(const QString& path) {
-  static const std::pair<const char*, int> kTable[] = {{".dae", kCollada}, {".o3dtgz", kPackage}, {".stl", kStl},
-                                                        {".obj", kObj},     {".ply", kPly},         {".GSD", kGsd},
-                                                        {".gxs", kGsx}};
-  const QString suffix = QFileInfo(path).suffix();
-  if (suffix.isEmpty()) return -1;
-  const QString extension = u'.' + suffix;
-  for (const auto& [text, type] : kTable)
-    if (extension.compare(QLatin1String(text), Qt::CaseInsensitive) == 0) return type;
-  return -1;
+void ImportFailed(StatusChannels& status) {
+  status.ReportStatus(Texts::tr("Import Failed"), false, true, kRed);
+  status.SetProgress(0, 100, kProgressNormal);
 }
 
+}  // namespace
+
+QString ImportRunningHint() { return Texts::tr("Please wait until the import has finished"); }
+
 bool DispatchImport(ImportHost& host, const QString& path) {
-  const int type = ModelTypeForPath(path);
-  if (type < 0) return false;
-  if (type == kStl && !IsAsciiFile(path)) {
-    host.status.ShowMessage(QStringLiteral("Only ASCII Type STL Files Currently Supported"));
+  if (host.state.busy.Busy()) {
+    host.status.SetStatusBar(host.state.busy.Hint());
     return false;
   }
-  if (type == kPly && !IsAsciiFile(path)) {
-    host.status.ShowMessage(QStringLiteral("Only ASCII Type PLY Files Currently Supported"));
+  const ModelFormat* format = FormatForPath(path);
+  if (!format) return false;
+  if (format->binaryRefusal && !IsAsciiFile(path)) {
+    host.status.ShowMessage(QCoreApplication::translate("ModelFormats", format->binaryRefusal));
     return false;
   }
-  return ImportModel(host, path, type);
+  return ImportModel(host, path, format->type);
 }
 
 bool ImportModel(ImportHost& host, const QString& path, int modelType) {
   PublisherState& s = host.state;
   StatusChannels& status = host.status;
-  const QString assets = s.paths.AppDir + QStringLiteral("o3d/assets/");
+  const BusyGuard busy(s.busy, ImportRunningHint());
+  if (!busy.Held()) {
+    status.SetStatusBar(s.busy.Hint());
+    return false;
+  }
+  const QString assets = s.paths.AppDir + layout::kAssetsFolder;
   try {
+    if (host.buildSwitches) s.options.ConverterSwitches = host.buildSwitches();
+    const ConverterOptions options = s.options;
     s.runtime.StructureDirty = false;
     BlankViewer(host.viewer);
 
@@ -132,10 +123,10 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
     s.runtime.ImportedAny = true;
 
     status.ReportStatus(QString(), true, false, kBlack);
-    ReportLine(status, QStringLiteral("Importing Data ") + path);
+    ReportLine(status, Texts::tr("Importing Data ") + path);
     status.SetProgress(0, 100, kProgressMarquee);
-    Pause(host, 30);
-    ReportLine(status, QStringLiteral("Inspecting Data... "));
+    host.pauses.Pause(30);
+    ReportLine(status, Texts::tr("Inspecting Data... "));
 
     const QString document = TemporaryDocumentPath(path);
     bool converted = true;
@@ -146,25 +137,25 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
       case kPackage:
         CopyPackage(path, assets + s.runtime.ModelFileName);
         s.runtime.PackageFileName = s.runtime.ModelFileName;
-        status.ReportStatus(QStringLiteral("Data Imported"), false, true, kBlue);
+        status.ReportStatus(Texts::tr("Data Imported"), false, true, kBlue);
         status.SetProgress(100, 100, kProgressNormal);
         converted = false;
         break;
       case kObj:
-        status.ReportStatus(QStringLiteral("OBJ File Import Still Under Development. Partial Support Only"), false,
-                            true, kBlack);
+        status.ReportStatus(Texts::tr("OBJ File Import Still Under Development. Partial Support Only"), false, true,
+                            kBlack);
         [[fallthrough]];
       case kStl:
       case kPly:
-        if (!TranslatorFor(modelType)(path, document, s.options, status)) {
+        if (!FormatOfType(modelType)->translate(path, document, options, status)) {
           status.SetProgress(0, 100, kProgressNormal);
           return false;
         }
         break;
       case kGsd:
       case kGsx:
-        status.ShowMessage(modelType == kGsd ? QStringLiteral("GSD Import Not yet Implemented")
-                                             : QStringLiteral("GSX Import Not yet Implemented"));
+        status.ShowMessage(modelType == kGsd ? Texts::tr("GSD Import Not yet Implemented")
+                                             : Texts::tr("GSX Import Not yet Implemented"));
         status.SetProgress(0, 100, kProgressNormal);
         return false;
       default:
@@ -172,21 +163,19 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
     }
 
     bool packaged = true;
-    if (converted) packaged = Package(host, document);
+    if (converted) packaged = Package(host, options, document);
     if (packaged) {
-      if (!s.options.NoBaseScene) BuildPage(host, converted);
-      status.ReportStatus(QStringLiteral("Data Succesfully Converted"), false, true, kBlue);
+      if (!options.NoBaseScene) BuildPage(host, converted);
+      status.ReportStatus(Texts::tr("Data Succesfully Converted"), false, true, kBlue);
     }
     if (converted && QFileInfo(document).isFile()) QFile::remove(document);
     TrimMemory(status);
     return packaged;
   } catch (const Error& error) {
-    status.ReportStatus(QStringLiteral("Import Failed"), false, true, kRed);
-    status.SetProgress(0, 100, kProgressNormal);
+    ImportFailed(status);
     if (!error.text().isEmpty()) status.ShowError(error.text());
   } catch (const std::exception&) {
-    status.ReportStatus(QStringLiteral("Import Failed"), false, true, kRed);
-    status.SetProgress(0, 100, kProgressNormal);
+    ImportFailed(status);
     status.ShowSystemError(errno);
   }
   return false;

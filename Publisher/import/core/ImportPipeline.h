@@ -1,17 +1,17 @@
 #pragma once
 // The import of one model: translate or copy it, run the converter, build the scene page.
-#include "PublisherState.h"
-
 #include <functional>
+
+#include "ModelFormats.h"
+#include "PublisherState.h"
 
 namespace zorb3d {
 
 class EditorPort;
+class Pauses;
 class ScenePageGenerator;
 class StatusChannels;
 class ViewerPort;
-
-enum ModelType { kCollada = 0, kPackage = 1, kStl = 2, kObj = 3, kPly = 4, kGsd = 5, kGsx = 6 };
 
 // What an import works with. The GUI passes its widgets' ports and its pauses; the CLI and the
 // tests pass consoles, fakes and no pauses.
@@ -24,18 +24,19 @@ struct ImportHost {
   // The converter switches as the Converter tab shows them (updates state.options).
   std::function<QString()> buildSwitches;
   std::function<void(const QString&)> setCaption;
-  // A pause that lets the user see progress; empty: none.
-  std::function<void(int milliseconds)> pause;
+  Pauses& pauses;
 };
 
-// The model type for a path's extension (letter case ignored); -1 when it is not a model.
-int ModelTypeForPath(const QString& path);
+// The status-bar hint while an import runs.
+QString ImportRunningHint();
 
 // Chooses the model type and imports, refuses binary STL and PLY files, ignores other files.
-// Returns false when nothing was imported or the import failed.
+// Returns false when nothing was imported or the import failed, and while another operation runs.
 bool DispatchImport(ImportHost& host, const QString& path);
 
-// Runs the whole pipeline for the model; true when the package (and the page) were made.
+// Runs the whole pipeline for the model under the busy state; true when the package (and the
+// page) were made. The options are taken once at the start: changes on the Converter tab while
+// the import runs apply to the next one.
 bool ImportModel(ImportHost& host, const QString& path, int modelType);
 
 }  // namespace zorb3d

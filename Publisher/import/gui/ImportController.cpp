@@ -1,31 +1,34 @@
 #include "ImportController.h"
 
-#include "RibbonPanel.h"
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+
+#include "ModelFormats.h"
 #include "Workspace.h"
 #include "gwsOptionsTabZ3D.h"
 
-#include <QApplication>
-#include <QFileDialog>
-#include <QWidget>
-
 namespace zorb3d {
 
-ImportController::ImportController(PublisherState& state, StatusChannels& status, ViewerPort& viewer,
+ImportController::ImportController(PublisherState& state, StatusChannels& status, Pauses& pauses, ViewerPort& viewer,
                                    EditorPort& editor, TgwsOptionsTabFrame& converterTab, QWidget* window)
     : QObject(window), state_(state), status_(status), window_(window) {
   host_ = std::make_unique<ImportHost>(ImportHost{
       state, status, viewer, editor, pages_, [&converterTab] { return converterTab.BuildConverterSwitches(); },
-      [window](const QString& caption) { window->setWindowTitle(caption); }, [](int milliseconds) { PausePainting(milliseconds); }});
+      [window](const QString& caption) { window->setWindowTitle(caption); }, pauses});
 }
 
 ImportController::~ImportController() = default;
 
 void ImportController::ImportModelClick() {
-  if (busy_ || !CheckDependencies(state_.paths, status_)) return;
-  QFileDialog dialog(window_, QStringLiteral("Import 3D Model"));
+  if (state_.busy.Busy()) {
+    status_.SetStatusBar(state_.busy.Hint());
+    return;
+  }
+  if (!CheckDependencies(state_.paths, status_)) return;
+  QFileDialog dialog(window_, tr("Import 3D Model"));
   dialog.setObjectName(QStringLiteral("ImportModelDialog"));
-  dialog.setNameFilter(QStringLiteral("3D Content File Formats (*.dae *.o3dtgz *.stl *.obj *.ply "
-                                      "*.DAE *.O3DTGZ *.STL *.OBJ *.PLY)"));
+  dialog.setNameFilter(tr("3D Content File Formats") + QStringLiteral(" (") + OfferedNamePatterns().join(u' ') + u')');
   dialog.setDefaultSuffix(QStringLiteral("dae"));
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -36,14 +39,6 @@ void ImportController::ImportModelClick() {
   Import(dialog.selectedFiles().front());
 }
 
-bool ImportController::Import(const QString& path) {
-  if (busy_) return false;
-  busy_ = true;
-  emit BusyChanged(true);
-  const bool imported = DispatchImport(*host_, path);
-  busy_ = false;
-  emit BusyChanged(false);
-  return imported;
-}
+bool ImportController::Import(const QString& path) { return DispatchImport(*host_, path); }
 
 }  // namespace zorb3d

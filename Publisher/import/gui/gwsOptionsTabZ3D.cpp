@@ -1,9 +1,5 @@
 #include "gwsOptionsTabZ3D.h"
 
-#include "ConverterDescriptions.h"
-#include "ConverterOptions.h"
-#include "RibbonPanel.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,16 +10,19 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "ConverterDescriptions.h"
+#include "ConverterOptions.h"
+#include "RibbonPanel.h"
+
 namespace zorb3d {
 namespace {
 
 constexpr int kPanelHeight = 102;
-const std::array<const char*, 6> kSwitchCaptions{"No Conditions", "JSON Only",   "Pretty Print",
-                                                  "Keep Materials", "Keep Filters", "No Binary"};
 
-QCheckBox* MakeCheckBox(QWidget* parent, const QString& caption, QPoint at) {
-  auto* box = new QCheckBox(caption, parent);
-  box->setObjectName(QString(caption).remove(u' ') + QStringLiteral("CheckBox"));
+// A check box named after its English caption ("Pretty Print" -> "PrettyPrintCheckBox").
+QCheckBox* MakeCheckBox(QWidget* parent, const char* caption, const QString& text, QPoint at) {
+  auto* box = new QCheckBox(text, parent);
+  box->setObjectName(QString::fromLatin1(caption).remove(u' ') + QStringLiteral("CheckBox"));
   box->setGeometry(QRect(at, QSize(146, 20)));
   return box;
 }
@@ -62,19 +61,20 @@ TgwsOptionsTabFrame::TgwsOptionsTabFrame(ConverterOptions& options, QWidget* par
   setObjectName(QStringLiteral("TgwsOptionsTabFrame"));
   UseTabPageLook(this, false);
 
-  directives_ = MakeRibbonPanel(this, QStringLiteral("ConverterDirectivesPanel"), QStringLiteral("Converter Directives"),
-                          QRect(2, 0, 694, kPanelHeight));
-  for (int i = 0; i < 6; ++i) {
-    switchBoxes_[std::size_t(i)] =
-        MakeCheckBox(directives_, QString::fromLatin1(kSwitchCaptions[std::size_t(i)]), {12 + (i / 3) * 150, 8 + (i % 3) * 24});
-    WatchForDescription(switchBoxes_[std::size_t(i)], i + 1);
+  directives_ = MakeRibbonPanel(this, QStringLiteral("ConverterDirectivesPanel"), tr("Converter Directives"),
+                                QRect(2, 0, 694, kPanelHeight));
+  for (std::size_t i = 0; i < kConverterSwitches.size(); ++i) {
+    const ConverterSwitch& converterSwitch = kConverterSwitches[i];
+    switchBoxes_[i] = MakeCheckBox(directives_, converterSwitch.caption, ConverterOptionText(converterSwitch.caption),
+                                   {12 + int(i / 3) * 150, 8 + int(i % 3) * 24});
+    WatchForDescription(switchBoxes_[i], converterSwitch.description);
   }
-  noBaseScene_ = MakeCheckBox(directives_, QStringLiteral("No Base Scene"), {312, 8});
-  autoExport_ = MakeCheckBox(directives_, QStringLiteral("Auto Export o3dtgz"), {312, 32});
+  noBaseScene_ = MakeCheckBox(directives_, "No Base Scene", tr("No Base Scene"), {312, 8});
+  autoExport_ = MakeCheckBox(directives_, "Auto Export o3dtgz", tr("Auto Export o3dtgz"), {312, 32});
   autoExport_->setObjectName(QStringLiteral("AutoExportCheckBox"));
-  autoExport_->setToolTip(QStringLiteral("Direct Export of o3dtgz File to same Path of Imported 3D Model"));
-  reverseTriangles_ = MakeCheckBox(directives_, QStringLiteral("Reverse Triangles"), {312, 56});
-  normalizeData_ = MakeCheckBox(directives_, QStringLiteral("Normalize Data"), {470, 8});
+  autoExport_->setToolTip(tr("Direct Export of o3dtgz File to same Path of Imported 3D Model"));
+  reverseTriangles_ = MakeCheckBox(directives_, "Reverse Triangles", tr("Reverse Triangles"), {312, 56});
+  normalizeData_ = MakeCheckBox(directives_, "Normalize Data", tr("Normalize Data"), {470, 8});
   WatchForDescription(noBaseScene_, 7);
   WatchForDescription(autoExport_, 8);
   WatchForDescription(reverseTriangles_, 9);
@@ -95,12 +95,12 @@ TgwsOptionsTabFrame::TgwsOptionsTabFrame(ConverterOptions& options, QWidget* par
   WatchForDescription(colours_, 12);
   connect(colours_, &QComboBox::activated, this, &TgwsOptionsTabFrame::ColourChosen);
 
-  setPaths_ = new QPushButton(QStringLiteral("Set Paths"), directives_);
+  setPaths_ = new QPushButton(tr("Set Paths"), directives_);
   setPaths_->setObjectName(QStringLiteral("SetPathsButton"));
   setPaths_->setGeometry(618, 8, 68, 22);
   setPaths_->setVisible(false);
   WatchForDescription(setPaths_, 13);
-  default_ = new QPushButton(QStringLiteral("Default"), directives_);
+  default_ = new QPushButton(tr("Default"), directives_);
   default_->setObjectName(QStringLiteral("DefaultButton"));
   default_->setGeometry(618, 56, 68, 22);
   WatchForDescription(default_, 14);
@@ -162,7 +162,7 @@ QString TgwsOptionsTabFrame::BuildConverterSwitches() {
   for (bool* flag : SwitchFlags(o)) *flag = false;
   o.NoBaseScene = o.AutoExportPackage = o.ReverseTriangles = o.NormalizeData = false;
   o.UpAxisSet = o.PathOption1Set = o.PathOption2Set = false;
-  const std::array<bool*, 6> flags = SwitchFlags(o);
+  const auto flags = SwitchFlags(o);
   for (std::size_t i = 0; i < flags.size(); ++i) *flags[i] = switchBoxes_[i]->isChecked();
   o.NoBaseScene = noBaseScene_->isChecked();
   o.AutoExportPackage = autoExport_->isChecked();
@@ -178,15 +178,16 @@ void TgwsOptionsTabFrame::FillConverterTab() {
   const QSignalBlocker blockAxis(upAxis_);
   const QSignalBlocker blockColours(colours_);
   upAxis_->clear();
-  for (const UpAxisItem& item : kUpAxisItems) upAxis_->addItem(QString::fromLatin1(item.caption));
+  for (const UpAxisItem& item : kUpAxisItems) upAxis_->addItem(ConverterOptionText(item.caption));
   upAxis_->setCurrentIndex(0);
   colours_->clear();
-  for (const ModelColour& colour : kModelColours) colours_->addItem(Swatch(colour.rgb), QString::fromLatin1(colour.name));
+  for (const ModelColour& colour : kModelColours)
+    colours_->addItem(Swatch(colour.rgb), ConverterOptionText(colour.name));
   ShowConverterOptions();
 }
 
 void TgwsOptionsTabFrame::ShowConverterOptions() {
-  const std::array<bool, 6> flags = SwitchFlags(std::as_const(options_));
+  const auto flags = SwitchFlags(std::as_const(options_));
   for (std::size_t i = 0; i < flags.size(); ++i) switchBoxes_[i]->setChecked(flags[i]);
   noBaseScene_->setChecked(options_.NoBaseScene);
   autoExport_->setChecked(options_.AutoExportPackage);

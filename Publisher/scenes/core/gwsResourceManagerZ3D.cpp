@@ -1,20 +1,21 @@
 #include "gwsResourceManagerZ3D.h"
 
+#include <QFileInfo>
+
 #include "TextFiles.h"
 #include "WorkbenchPorts.h"
-
-#include <QFileInfo>
+#include "WorkspaceLayout.h"
 
 namespace zorb3d {
 namespace {
 
 QString PackageName(const PublisherState& state) {
-  return QFileInfo(state.paths.AppDir + QStringLiteral("o3d/assets/") + state.runtime.PackageFileName).fileName();
+  return QFileInfo(state.paths.AppDir + layout::kAssetsFolder + state.runtime.PackageFileName).fileName();
 }
 
 }  // namespace
 
-QString DefaultTemplatePath(const WorkspacePaths& paths) { return paths.AppDir + QStringLiteral("data/o3dbl"); }
+QString DefaultTemplatePath(const WorkspacePaths& paths) { return paths.AppDir + layout::kDefaultTemplate; }
 
 QString ChooseTemplate(const WorkspacePaths& paths, const GeneralSettings& settings) {
   if (settings.UseUserBaseScene && !settings.UserBaseSceneFile.isEmpty()) {

@@ -284,6 +284,24 @@ void TgwsViewPanelFrame::EmbeddedWB1ScriptError(const QString& errorLine, const 
                                                 const QString& errorCode, const QString& errorMessage,
                                                 const QString& errorUrl) {
   if (!viewer_.DebuggerOn || !state_ || !status_) return;
+  if (reportingScriptError_) {
+    waitingScriptErrors_.push_back(
+        [=, this] { EmbeddedWB1ScriptError(errorLine, errorCharacter, errorCode, errorMessage, errorUrl); });
+    return;
+  }
+  reportingScriptError_ = true;
+  ReportScriptError(errorLine, errorCharacter, errorCode, errorMessage, errorUrl);
+  reportingScriptError_ = false;
+  if (!waitingScriptErrors_.empty()) {
+    const std::function<void()> next = std::move(waitingScriptErrors_.front());
+    waitingScriptErrors_.pop_front();
+    next();
+  }
+}
+
+void TgwsViewPanelFrame::ReportScriptError(const QString& errorLine, const QString& errorCharacter,
+                                           const QString& errorCode, const QString& errorMessage,
+                                           const QString& errorUrl) {
   try {
     viewer_.ScriptErrorShown = true;
     scriptErrorDuringLoad_ = true;

@@ -2,6 +2,8 @@
 // The workbench: the "Scene" page with the viewer and its toolbar, and the "Source" page with
 // the page editor. It is the viewer and the editor the core reaches through its ports.
 #include <QWidget>
+#include <deque>
+#include <functional>
 
 #include "ViewerState.h"
 #include "WorkbenchPorts.h"
@@ -93,6 +95,8 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ReportScriptError(const QString& errorLine, const QString& errorCharacter, const QString& errorCode,
+                         const QString& errorMessage, const QString& errorUrl);
   void BuildScenePage();
   void BuildSourcePage();
   void BuildBrowserMenu();
@@ -118,6 +122,9 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   PublisherState* state_ = nullptr;
   StatusChannels* status_ = nullptr;
   bool scriptErrorDuringLoad_ = false;
+  // A report pauses while the windows paint; errors that arrive meanwhile wait their turn.
+  bool reportingScriptError_ = false;
+  std::deque<std::function<void()>> waitingScriptErrors_;
 };
 
 }  // namespace zorb3d

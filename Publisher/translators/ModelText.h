@@ -1,33 +1,14 @@
 #pragma once
-// Model files loaded whole as 8-bit text and walked line by line.
+// Model and material files loaded whole as 8-bit text (see TextFiles.h), and what their readers
+// share: letter case, names, line numbers and the texts of their messages.
 #include <QString>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
+#include "TextFiles.h"
+
 namespace zorb3d {
-
-// The bytes of a text file. A UTF-8 byte-order mark is dropped and UTF-16 text (with its mark) is
-// re-encoded as UTF-8; any other content is kept byte for byte.
-std::string LoadTextFile(const QString& path);
-
-// Lines end at CR, LF or CR LF; a final line break does not start another line.
-std::size_t CountLines(std::string_view text);
-
-// Walks the lines of a text in order.
-class LineCursor {
- public:
-  explicit LineCursor(std::string_view text) : text_(text) {}
-  // The next line without its line break; false at the end of the text.
-  bool Next(std::string_view& line);
-  // Index of the line last returned by Next.
-  std::size_t Index() const { return index_ - 1; }
-
- private:
-  std::string_view text_;
-  std::size_t position_ = 0;
-  std::size_t index_ = 0;
-};
 
 // Lower-cases the letters A to Z in place.
 void LowerAscii(char* begin, char* end);
@@ -58,7 +39,7 @@ struct SourceText {
   std::string text;
 };
 
-// Loads a file for reading (see LoadTextFile).
+// Loads a file for reading (see LoadTextFile); errors name the file.
 SourceText LoadSource(const QString& path);
 
 // The 1-based number of the line of `source` that holds `position` (a pointer into its text).
