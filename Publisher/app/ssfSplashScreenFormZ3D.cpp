@@ -1,7 +1,5 @@
 #include "ssfSplashScreenFormZ3D.h"
 
-#include "Pictures.h"
-
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainterPath>
@@ -10,15 +8,17 @@
 #include <QScreen>
 #include <QThread>
 
+#include "Pictures.h"
+
 namespace zorb3d {
 
 TssfSplashScreenForm::TssfSplashScreenForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       picture_(new QLabel(this)),
-      statusLabel_(new QLabel(QStringLiteral("Start"), this)),
+      statusLabel_(new QLabel(tr("Start"), this)),
       progress_(new QProgressBar(this)) {
   setObjectName(QStringLiteral("TssfSplashScreenForm"));
-  setWindowTitle(QStringLiteral("Splash Screen"));
+  setWindowTitle(tr("Splash Screen"));
   setFixedSize(kClientSize);
   setAutoFillBackground(true);
   QPalette white = palette();
@@ -41,10 +41,10 @@ TssfSplashScreenForm::TssfSplashScreenForm(QWidget* parent)
   progress_->setValue(0);
   progress_->setTextVisible(false);
   progress_->setGeometry((kClientSize.width() - 539) / 2, kClientSize.height() - 16, 539, 10);
-  progress_->setStyleSheet(QStringLiteral(
-      "QProgressBar { border: 1px solid #c9d8c5; border-radius: 4px; background: #f1f5f0; }"
-      "QProgressBar::chunk { border-radius: 3px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-      " stop:0 #4ccd4c, stop:1 #009600); }"));
+  progress_->setStyleSheet(
+      QStringLiteral("QProgressBar { border: 1px solid #c9d8c5; border-radius: 4px; background: #f1f5f0; }"
+                     "QProgressBar::chunk { border-radius: 3px; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                     " stop:0 #4ccd4c, stop:1 #009600); }"));
 
   // A rounded outline with 8-pixel corner ellipses.
   QPainterPath outline;
