@@ -1,31 +1,34 @@
 #include "dfDocumentsFormZ3D.h"
 
-#include "Pictures.h"
-
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "Pictures.h"
+
 namespace zorb3d {
 namespace {
 
+// The pages' texts, translated whole by the window's tr().
 const char* const kReadMe =
-    "ZORB 3D publishes interactive 3D scenes on the web.\n\n"
-    "1. Import a model with \"Import Model\" on the Main tab: COLLADA (.dae), ASCII STL, ASCII PLY, "
-    "OBJ with its MTL materials, or a ready .o3dtgz package.\n"
-    "2. The model is translated to COLLADA, packed by the converter into the workspace's o3d/assets "
-    "folder, and a scene page is built from the template. The viewer on the Scene page draws it.\n"
-    "3. Edit the page on the Source page, run it in your web browsers, minify its scripts.\n"
-    "4. Save the scene, export the package, or publish a folder with the page, its package, the "
-    "shaders and the o3djs scripts, ready for a web server.\n\n"
-    "Conversion options are on the Converter tab and are kept between runs in the workspace's "
-    "settings/zgsf file.\n\n"
-    "The workspace is the ZORB3D folder in your documents folder when it holds settings/acs, "
-    "otherwise the ZORB3D folder beside the program.";
+    QT_TRANSLATE_NOOP("zorb3d::TdfDocumentsForm",
+                      "ZORB 3D publishes interactive 3D scenes on the web.\n\n"
+                      "1. Import a model with \"Import Model\" on the Main tab: COLLADA (.dae), ASCII STL, ASCII PLY, "
+                      "OBJ with its MTL materials, or a ready .o3dtgz package.\n"
+                      "2. The model is translated to COLLADA, packed by the converter into the workspace's o3d/assets "
+                      "folder, and a scene page is built from the template. The viewer on the Scene page draws it.\n"
+                      "3. Edit the page on the Source page, run it in your web browsers, minify its scripts.\n"
+                      "4. Save the scene, export the package, or publish a folder with the page, its package, the "
+                      "shaders and the o3djs scripts, ready for a web server.\n\n"
+                      "Conversion options are on the Converter tab and are kept between runs in the workspace's "
+                      "settings/zgsf file.\n\n"
+                      "The workspace is the ZORB3D folder in your documents folder when it holds settings/acs, "
+                      "otherwise the ZORB3D folder beside the program.");
 
-const char* const kDependencies =
+const char* const kDependencies = QT_TRANSLATE_NOOP(
+    "zorb3d::TdfDocumentsForm",
     "<p><b>What ZORB 3D needs besides itself</b></p>"
     "<p><b>The package converter</b> <code>o3dConverter</code> turns COLLADA documents into .o3dtgz packages. "
     "It belongs in the folder <code>norvane/ZORB3D/converter/</code> of the installation's system folder "
@@ -37,11 +40,12 @@ const char* const kDependencies =
     "Firefox, Chromium or another browser you add to the browser list. "
     "See <a href=\"https://get.webgl.org/\">get.webgl.org</a> to check your browser.</p>"
     "<p><b>OpenGL</b> (<code>libGL</code> or <code>libEGL</code>) through your graphics driver or Mesa.</p>"
-    "<p>About WebGL: <a href=\"https://www.khronos.org/webgl/\">khronos.org/webgl</a></p>";
+    "<p>About WebGL: <a href=\"https://www.khronos.org/webgl/\">khronos.org/webgl</a></p>");
 
 const char* const kCredits =
-    "<p><b>ZORB 3D</b> is built with Qt, Qt WebEngine, QScintilla, assimp, libarchive, "
-    "libjpeg-turbo and nlohmann/json.</p>";
+    QT_TRANSLATE_NOOP("zorb3d::TdfDocumentsForm",
+                      "<p><b>ZORB 3D</b> is built with Qt, Qt WebEngine, QScintilla, assimp, libarchive, "
+                      "libjpeg-turbo and nlohmann/json.</p>");
 
 }  // namespace
 
@@ -50,23 +54,23 @@ TdfDocumentsForm::TdfDocumentsForm(QWidget* mainWindow)
       mainWindow_(mainWindow),
       pages_(new QTabWidget(this)) {
   setObjectName(QStringLiteral("TdfDocumentsForm"));
-  setWindowTitle(QStringLiteral("Documents"));
+  setWindowTitle(tr("Documents"));
   setFixedSize(kSize);
 
   auto* banner = new QLabel;
   banner->setObjectName(QStringLiteral("DocumentsBanner"));
   banner->setPixmap(pictures::Banner(QSize(kSize.width(), 60)));
 
-  auto* readMe = new QPlainTextEdit(QString::fromUtf8(kReadMe));
+  auto* readMe = new QPlainTextEdit(tr(kReadMe));
   readMe->setReadOnly(true);
   auto* dependencies = new QTextBrowser;
   dependencies->setOpenExternalLinks(true);
-  dependencies->setHtml(QString::fromUtf8(kDependencies));
+  dependencies->setHtml(tr(kDependencies));
   auto* credits = new QTextBrowser;
-  credits->setHtml(QString::fromUtf8(kCredits));
-  pages_->addTab(readMe, QStringLiteral("ReadMe"));
-  pages_->addTab(dependencies, QStringLiteral("Dependencies"));
-  pages_->addTab(credits, QStringLiteral("Credits"));
+  credits->setHtml(tr(kCredits));
+  pages_->addTab(readMe, tr("ReadMe"));
+  pages_->addTab(dependencies, tr("Dependencies"));
+  pages_->addTab(credits, tr("Credits"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

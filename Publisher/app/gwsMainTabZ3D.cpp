@@ -1,13 +1,13 @@
 #include "gwsMainTabZ3D.h"
 
-#include "Pictures.h"
-#include "RibbonPanel.h"
-#include "StatusBox.h"
-
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QToolButton>
+
+#include "Pictures.h"
+#include "RibbonPanel.h"
+#include "StatusBox.h"
 
 namespace zorb3d {
 namespace {
@@ -34,18 +34,18 @@ TgwsMainTabFrame::TgwsMainTabFrame(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TgwsMainTabFrame"));
   UseTabPageLook(this, true);
 
-  filePanel_ = MakeRibbonPanel(this, QStringLiteral("FilePanel"), QStringLiteral("File"), QRect(2, 0, 266, kPanelHeight));
-  SpeedButton1 = MakeButton(filePanel_, QStringLiteral("SpeedButton1"), QStringLiteral("Import Model"), {8, 6});
-  SpeedButton4 = MakeButton(filePanel_, QStringLiteral("SpeedButton4"), QStringLiteral("Export Model"), {8, 30});
-  SpeedButton3 = MakeButton(filePanel_, QStringLiteral("SpeedButton3"), QStringLiteral("Publish Scene"), {8, 54});
-  SpeedButton2 = MakeButton(filePanel_, QStringLiteral("SpeedButton2"), QStringLiteral("Open Scene"), {138, 6});
-  SpeedButton6 = MakeButton(filePanel_, QStringLiteral("SpeedButton6"), QStringLiteral("Save Scene"), {138, 30});
-  SpeedButton5 = MakeButton(filePanel_, QStringLiteral("SpeedButton5"), QStringLiteral("Exit"), {138, 54});
+  filePanel_ = MakeRibbonPanel(this, QStringLiteral("FilePanel"), tr("File"), QRect(2, 0, 266, kPanelHeight));
+  SpeedButton1 = MakeButton(filePanel_, QStringLiteral("SpeedButton1"), tr("Import Model"), {8, 6});
+  SpeedButton4 = MakeButton(filePanel_, QStringLiteral("SpeedButton4"), tr("Export Model"), {8, 30});
+  SpeedButton3 = MakeButton(filePanel_, QStringLiteral("SpeedButton3"), tr("Publish Scene"), {8, 54});
+  SpeedButton2 = MakeButton(filePanel_, QStringLiteral("SpeedButton2"), tr("Open Scene"), {138, 6});
+  SpeedButton6 = MakeButton(filePanel_, QStringLiteral("SpeedButton6"), tr("Save Scene"), {138, 30});
+  SpeedButton5 = MakeButton(filePanel_, QStringLiteral("SpeedButton5"), tr("Exit"), {138, 54});
 
-  infoPanel_ = MakeRibbonPanel(this, QStringLiteral("InfoPanel"), QStringLiteral("Info"), QRect(272, 0, 142, kPanelHeight));
-  SpeedButton7 = MakeButton(infoPanel_, QStringLiteral("SpeedButton7"), QStringLiteral("Documents"), {11, 6});
-  SpeedButton8 = MakeButton(infoPanel_, QStringLiteral("SpeedButton8"), QStringLiteral("Diagnostics"), {11, 30});
-  SpeedButton9 = MakeButton(infoPanel_, QStringLiteral("SpeedButton9"), QStringLiteral("ZORB 3D Online"), {11, 54});
+  infoPanel_ = MakeRibbonPanel(this, QStringLiteral("InfoPanel"), tr("Info"), QRect(272, 0, 142, kPanelHeight));
+  SpeedButton7 = MakeButton(infoPanel_, QStringLiteral("SpeedButton7"), tr("Documents"), {11, 6});
+  SpeedButton8 = MakeButton(infoPanel_, QStringLiteral("SpeedButton8"), tr("Diagnostics"), {11, 30});
+  SpeedButton9 = MakeButton(infoPanel_, QStringLiteral("SpeedButton9"), tr("ZORB 3D Online"), {11, 54});
 
   statusBox_ = new StatusBox(this);
   statusBox_->setGeometry(418, 0, 200, kPanelHeight);
@@ -55,7 +55,7 @@ TgwsMainTabFrame::TgwsMainTabFrame(QWidget* parent) : QWidget(parent) {
   banner_->setPixmap(pictures::Banner(kBannerSize));
   banner_->resize(kBannerSize);
 
-  versionLabel_ = new QLabel(QStringLiteral("Version"), this);
+  versionLabel_ = new QLabel(tr("Version"), this);
   versionLabel_->setObjectName(QStringLiteral("VersionLabel"));
   versionLabel_->setStyleSheet(QStringLiteral("color: #3b4b3a; background: transparent;"));
   QFont small = font();
@@ -65,12 +65,12 @@ TgwsMainTabFrame::TgwsMainTabFrame(QWidget* parent) : QWidget(parent) {
 
   SpeedButton10 = new QToolButton(this);
   SpeedButton10->setObjectName(QStringLiteral("SpeedButton10"));
-  SpeedButton10->setText(QStringLiteral("Check For Updates"));
+  SpeedButton10->setText(tr("Check For Updates"));
   SpeedButton10->setAutoRaise(true);
   SpeedButton10->setCursor(Qt::PointingHandCursor);
-  SpeedButton10->setStyleSheet(QStringLiteral(
-      "QToolButton { color: rgb(0,112,0); font-weight: bold; border: none; background: transparent; }"
-      "QToolButton:hover { text-decoration: underline; }"));
+  SpeedButton10->setStyleSheet(
+      QStringLiteral("QToolButton { color: rgb(0,112,0); font-weight: bold; border: none; background: transparent; }"
+                     "QToolButton:hover { text-decoration: underline; }"));
   SpeedButton10->resize(140, 20);
 }
 

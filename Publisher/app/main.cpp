@@ -1,20 +1,25 @@
 // The publisher's entry: refuses a second copy, shows the splash window while the main window
 // is created, then runs the message loop.
-#include "GuiStatusChannels.h"
-#include "SingleInstance.h"
-#include "gwsMainFormZ3D.h"
-#include "Pictures.h"
-#include "ssfSplashScreenFormZ3D.h"
+#include <unistd.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-
 #include <cstdio>
-#include <unistd.h>
+
+#include "GuiStatusChannels.h"
+#include "Pictures.h"
+#include "SingleInstance.h"
+#include "gwsMainFormZ3D.h"
+#include "ssfSplashScreenFormZ3D.h"
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(main)
+};
 
 // The viewer draws with WebGL on machines without a GPU too; as root Chromium needs no sandbox.
 void PrepareViewerEngine() {
@@ -33,9 +38,9 @@ int main(int argc, char** argv) {
 
   zorb3d::SingleInstance instance;
   if (!instance.Claim()) {
-    std::fputs("zorb 3D is Already Running\n", stderr);
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(zorb3d::kApplicationTitle),
-                    QStringLiteral("zorb 3D is Already Running"), QMessageBox::Ok);
+    const QString running = Texts::tr("zorb 3D is Already Running");
+    std::fputs((running + u'\n').toLocal8Bit().constData(), stderr);
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(zorb3d::kApplicationTitle), running, QMessageBox::Ok);
     box.exec();
     return 0;
   }

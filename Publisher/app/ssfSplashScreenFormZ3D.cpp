@@ -15,10 +15,10 @@ namespace zorb3d {
 TssfSplashScreenForm::TssfSplashScreenForm(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       picture_(new QLabel(this)),
-      statusLabel_(new QLabel(QStringLiteral("Start"), this)),
+      statusLabel_(new QLabel(tr("Start"), this)),
       progress_(new QProgressBar(this)) {
   setObjectName(QStringLiteral("TssfSplashScreenForm"));
-  setWindowTitle(QStringLiteral("Splash Screen"));
+  setWindowTitle(tr("Splash Screen"));
   setFixedSize(kClientSize);
   setAutoFillBackground(true);
   QPalette white = palette();

@@ -1,19 +1,19 @@
 #include "Platform.h"
 
-#include "StatusChannels.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
-#include <QStringList>
-
-#include <cerrno>
-#include <cstring>
 #include <dlfcn.h>
 #include <locale.h>
 #include <malloc.h>
 #include <pwd.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QStringList>
+#include <cerrno>
+#include <cstring>
+
+#include "StatusChannels.h"
 
 #ifndef ZORB3D_VERSION
 #error "ZORB3D_VERSION must be defined by the build"
@@ -24,6 +24,10 @@
 
 namespace zorb3d {
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Platform)
+};
 
 QString& VersionOverride() {
   static QString version;
@@ -62,9 +66,7 @@ QString UserName() {
   return qEnvironmentVariable("USER");
 }
 
-QString ProgramVersion() {
-  return VersionOverride().isEmpty() ? QStringLiteral(ZORB3D_VERSION) : VersionOverride();
-}
+QString ProgramVersion() { return VersionOverride().isEmpty() ? QStringLiteral(ZORB3D_VERSION) : VersionOverride(); }
 
 void SetProgramVersion(const QString& version) { VersionOverride() = version; }
 
@@ -100,7 +102,7 @@ bool GraphicsLibraryPresent() {
 void TrimMemory(StatusChannels& status) {
   errno = 0;
   malloc_trim(0);  // returns whether memory was released; only an errno means failure
-  if (errno == ENOMEM) status.ReportStatus(QStringLiteral("ZORB 3D Memory Trimming Failed"), false, false, kRed);
+  if (errno == ENOMEM) status.ReportStatus(Texts::tr("ZORB 3D Memory Trimming Failed"), false, false, kRed);
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 

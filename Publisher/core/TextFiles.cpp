@@ -25,16 +25,18 @@ std::string Utf16ToUtf8(const char* data, std::size_t size, bool bigEndian) {
   return std::string(utf8.constData(), std::size_t(utf8.size()));
 }
 
+Error CannotRead(const QString& name, const QFile& file) {
+  return Error(Texts::tr("Cannot read %1: %2").arg(name, file.errorString()));
+}
+
 }  // namespace
 
 std::string LoadTextFile(const QString& path, const QString& shownName) {
   QFile file(path);
-  const auto cannotRead = [&] {
-    return Error(Texts::tr("Cannot read %1: %2").arg(shownName.isEmpty() ? path : shownName, file.errorString()));
-  };
-  if (!file.open(QIODevice::ReadOnly)) throw cannotRead();
+  const QString name = shownName.isEmpty() ? path : shownName;
+  if (!file.open(QIODevice::ReadOnly)) throw CannotRead(name, file);
   std::string bytes(std::size_t(file.size()), '\0');
-  if (file.read(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) throw cannotRead();
+  if (file.read(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) throw CannotRead(name, file);
   const std::string_view view(bytes);
   if (view.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
   if (view.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.data() + 2, bytes.size() - 2, false);

@@ -1,5 +1,6 @@
 #include "ColladaWriter.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -10,6 +11,10 @@
 namespace zorb3d {
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ColladaWriter)
+};
 
 enum class Form { Plain, Obj };
 
@@ -262,7 +267,7 @@ void WriteScene(DocumentStream& out, const FormParts& parts) {
 }
 
 void Write(const QString& target, const DocumentMesh& mesh, const FormParts& parts, StatusChannels& status) {
-  status.ReportStatus(QStringLiteral("Preparing Data for Conversion"), false, false, kBlack);
+  status.ReportStatus(Texts::tr("Preparing Data for Conversion"), false, false, kBlack);
   mesh.triangles.positions->ReleaseWorkingData();  // only the texts are written
   DocumentStream out(target);
   WriteHead(out, parts);

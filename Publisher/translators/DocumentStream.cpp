@@ -1,9 +1,19 @@
 #include "DocumentStream.h"
 
+#include <QCoreApplication>
+
 #include "Errors.h"
 #include "ModelText.h"
 
 namespace zorb3d {
+
+namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(DocumentStream)
+};
+
+}  // namespace
 
 DocumentStream::DocumentStream(const QString& target)
     : target_(target), file_(target), buffer_(std::make_unique<char[]>(kCapacity)) {
@@ -28,7 +38,7 @@ void DocumentStream::Commit() {
 void DocumentStream::Fail() {
   const QString reason = file_.errorString();
   file_.cancelWriting();
-  throw Error(QStringLiteral("Cannot write %1: %2").arg(DisplayName(target_), reason));
+  throw Error(Texts::tr("Cannot write %1: %2").arg(DisplayName(target_), reason));
 }
 
 }  // namespace zorb3d

@@ -1,9 +1,19 @@
 #include "IndexList.h"
 
+#include <QCoreApplication>
+
 #include "Errors.h"
 #include "Numbers.h"
 
 namespace zorb3d {
+
+namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(IndexList)
+};
+
+}  // namespace
 
 void IndexList::Append(std::string_view c1, std::string_view c2, std::string_view c3, std::size_t lineIndex) {
   std::array<std::int32_t, 3> triangle{};
@@ -32,17 +42,15 @@ std::vector<std::uint32_t> IndexList::Resolve(std::size_t elementCount, const So
   status.SetProgress(0, triangles, kProgressNormal);
   for (std::size_t t = 0; t < corners_.size(); ++t) {
     if (firstBad_ && firstBad_->triangle == t)
-      throw Error(LineProblem(source, lines_[t],
-                              QStringLiteral("the index %1 is not a whole number").arg(Quoted(firstBad_->text))));
+      throw Error(
+          LineProblem(source, lines_[t], Texts::tr("the index %1 is not a whole number").arg(Quoted(firstBad_->text))));
     for (const std::int32_t index : corners_[t]) {
       const std::int64_t element = std::int64_t(index) - base;
       if (element < 0 || element >= std::int64_t(elementCount))
         throw Error(LineProblem(source, lines_[t],
-                                QStringLiteral("the index %1 addresses no %2 (the file holds %3, counted from %4)")
-                                    .arg(index)
-                                    .arg(QLatin1String(elementName))
-                                    .arg(elementCount)
-                                    .arg(base)));
+                                Texts::tr("the index %1 addresses no %2 (the file holds %3, counted from %4)")
+                                    .arg(QString::number(index), Texts::tr(elementName), QString::number(elementCount),
+                                         QString::number(base))));
       resolved.push_back(std::uint32_t(element));
     }
     status.SetProgress(int(t), triangles, kProgressNormal);

@@ -25,6 +25,7 @@ class IndexList {
   // The position of every corner in a list of `elementCount` elements, triangle by triangle,
   // with progress over the triangles. Throws an Error naming the line of a corner that is not a
   // whole number or that addresses no element (negative, relative indices included).
+  // `elementName` is a source text of the "IndexList" translation context.
   std::vector<std::uint32_t> Resolve(std::size_t elementCount, const SourceText& source, StatusChannels& status,
                                      const char* elementName) const;
 

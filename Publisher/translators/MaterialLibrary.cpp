@@ -1,5 +1,6 @@
 #include "MaterialLibrary.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "Errors.h"
@@ -13,8 +14,12 @@ namespace zorb3d {
 
 namespace {
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(MaterialLibrary)
+};
+
 struct TextureKey {
-  const char* label;
+  const char* converted;
   const char* refusal;
 };
 
@@ -42,7 +47,7 @@ void CheckTexture(const LibraryContext& context, std::string& field, const Textu
   if (!QFileInfo(bmpPath).isFile()) return;
   const ImageSize size = BitmapSize(bmpPath);
   if (size.width > kMaxTextureSide || size.height > kMaxTextureSide) {
-    ReportLine(context.status, QString::fromLatin1(key.refusal), true);
+    ReportLine(context.status, Texts::tr(key.refusal), true);
     field.clear();
     return;
   }
@@ -50,8 +55,7 @@ void CheckTexture(const LibraryContext& context, std::string& field, const Textu
   const QString jpegPath = QFileInfo(bmpPath).path() + u'/' +
                            FromFileText(NameAfterLastSeparator(std::string_view(jpegName))).section(u'/', -1);
   ConvertBitmapToJpeg(bmpPath, jpegPath, kJpegQuality);
-  ReportLine(context.status,
-             QString::fromLatin1(key.label) + FromFileText(field) + QStringLiteral(" Converted to JPEG"));
+  ReportLine(context.status, Texts::tr(key.converted).arg(FromFileText(field)));
   field = jpegName;
 }
 
@@ -59,7 +63,7 @@ const Fields& KeyFields(const LibraryContext& context, std::size_t lineIndex, st
   SplitFields(' ', context.lines[lineIndex], fields);
   if (fields.size() < needed)
     throw Error(
-        LineProblem(context.library, lineIndex, QStringLiteral("the line has fewer than %1 values").arg(needed - 1)));
+        LineProblem(context.library, lineIndex, Texts::tr("the line has fewer than %1 values").arg(needed - 1)));
   return fields;
 }
 
@@ -68,9 +72,12 @@ void FillMaterial(const LibraryContext& context, Material& material) {
   static constexpr std::array<std::string_view, kMaterialKeyCount> kKeys{"ka", "kd",    "ks",     "d",      "tr",
                                                                          "ns", "illum", "map_ka", "map_kd", "map_ks"};
   static constexpr std::array<TextureKey, 3> kTextureKeys{{
-      {"mapKa: ", "Ambient Texture Size Larger than 2K. Reduce Texture Size"},
-      {"mapKd: ", "Diffuse Texture Size Larger than 2K. Reduce Texture Size"},
-      {"mapKs: ", "Specular Texture Size Larger than 2K. Reduce Texture Size"},
+      {QT_TRANSLATE_NOOP("MaterialLibrary", "mapKa: %1 Converted to JPEG"),
+       QT_TRANSLATE_NOOP("MaterialLibrary", "Ambient Texture Size Larger than 2K. Reduce Texture Size")},
+      {QT_TRANSLATE_NOOP("MaterialLibrary", "mapKd: %1 Converted to JPEG"),
+       QT_TRANSLATE_NOOP("MaterialLibrary", "Diffuse Texture Size Larger than 2K. Reduce Texture Size")},
+      {QT_TRANSLATE_NOOP("MaterialLibrary", "mapKs: %1 Converted to JPEG"),
+       QT_TRANSLATE_NOOP("MaterialLibrary", "Specular Texture Size Larger than 2K. Reduce Texture Size")},
   }};
   const std::array<std::array<std::string, 4>*, 3> colours{&material.ambient, &material.diffuse, &material.specular};
   const std::array<std::string*, 4> singles{&material.dissolve, &material.transparency, &material.shininess,
@@ -106,11 +113,11 @@ void ReadMaterialLibrary(const QString& objPath, std::string_view libraryName, s
   const std::string_view fileName = NameAfterLastSeparator(libraryName);
   const QString libraryPath = ResolveIgnoringCase(objFolder, fileName);
   if (!QFileInfo(libraryPath).isFile()) {
-    ReportLine(status, QStringLiteral("Material File (.mtl) Not Found"), true);
+    ReportLine(status, Texts::tr("Material File (.mtl) Not Found"), true);
     return;
   }
   SourceText library = LoadSource(libraryPath);
-  ReportLine(status, QStringLiteral("Material File (.mtl) Found"));
+  ReportLine(status, Texts::tr("Material File (.mtl) Found"));
   LowerAscii(library.text);
   std::vector<std::string_view> lines;
   LineCursor cursor(library.text);
@@ -121,7 +128,7 @@ void ReadMaterialLibrary(const QString& objPath, std::string_view libraryName, s
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!BeginsWith(lines[i], "newmtl")) continue;
     SplitFields(' ', lines[i], fields);
-    if (fields.size() < 2) throw Error(LineProblem(library, i, QStringLiteral("the material has no name")));
+    if (fields.size() < 2) throw Error(LineProblem(library, i, Texts::tr("the material has no name")));
     Material& material = materials.emplace_back();
     material.libraryName = std::string(fileName);
     material.name = std::string(fields[1]);

@@ -1,5 +1,6 @@
 #include "MeshBuffers.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 #include "Errors.h"
@@ -7,15 +8,22 @@
 
 namespace zorb3d {
 
+namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(MeshBuffers)
+};
+
+}  // namespace
+
 bool ExceedsElementLimit(std::size_t vertexEntries, StatusChannels& status) {
   if (std::int64_t(vertexEntries) * 3 < kMaxPositionValues) return false;
-  status.ReportStatus(QStringLiteral("File Elements Exceed Maximum Permitted O3D Converter Elements"), false, false,
-                      kRed);
+  status.ReportStatus(Texts::tr("File Elements Exceed Maximum Permitted O3D Converter Elements"), false, false, kRed);
   return true;
 }
 
 void RequireTriangles(std::size_t triangles, const SourceText& source) {
-  if (triangles == 0) throw Error(FileProblem(source, QStringLiteral("the model holds no triangles")));
+  if (triangles == 0) throw Error(FileProblem(source, Texts::tr("the model holds no triangles")));
 }
 
 TextTriple OrderAxes(ModelFormat format, bool reverseTriangles, std::string_view f1, std::string_view f2,
@@ -37,7 +45,7 @@ const Vec3& PositionList::Value(std::size_t i) {
     for (std::size_t axis = 0; axis < 3; ++axis) {
       const std::string_view text = texts_[i][axis];
       if (!ParseNumber(text, values_[i][axis]))
-        throw Error(ProblemAt(*source_, text, QStringLiteral("the coordinate %1 is not a number").arg(Quoted(text))));
+        throw Error(ProblemAt(*source_, text, Texts::tr("the coordinate %1 is not a number").arg(Quoted(text))));
     }
     states_[i] = kParsed;
   }
@@ -125,15 +133,15 @@ Box TriangleBox(TriangleList mesh) {
 }  // namespace
 
 void NormalizeMesh(TriangleList mesh, StatusChannels& status) {
-  status.ReportStatus(QStringLiteral("Normalizing Vertices and Centering Data Around Origin"), false, false, kBlack);
+  status.ReportStatus(Texts::tr("Normalizing Vertices and Centering Data Around Origin"), false, false, kBlack);
   const std::size_t count = mesh.VertexCount();
-  if (count == 0) throw MeshError(*mesh.positions, QStringLiteral("the model holds no vertices to normalize"));
+  if (count == 0) throw MeshError(*mesh.positions, Texts::tr("the model holds no vertices to normalize"));
   const Box box = TriangleBox(mesh);
   const double highest = std::max({box.max[0], box.max[1], box.max[2]});
   const double lowest = std::min({box.min[0], box.min[1], box.min[2]});
   const double scale = std::abs(highest) > std::abs(lowest) ? std::abs(highest) : std::abs(lowest);
   if (scale == 0)
-    throw MeshError(*mesh.positions, QStringLiteral("every coordinate is 0, so the model cannot be normalized"));
+    throw MeshError(*mesh.positions, Texts::tr("every coordinate is 0, so the model cannot be normalized"));
   Vec3 centre;
   for (std::size_t axis = 0; axis < 3; ++axis)
     centre[axis] = (box.min[axis] + (box.max[axis] - box.min[axis]) / 2) / scale;
@@ -146,7 +154,7 @@ void NormalizeMesh(TriangleList mesh, StatusChannels& status) {
     for (std::size_t axis = 0; axis < 3; ++axis) {
       scaled[axis] = p[axis] / scale - centre[axis];
       if (!std::isfinite(scaled[axis]))
-        throw MeshError(*mesh.positions, QStringLiteral("the coordinates are too large to be normalized"));
+        throw MeshError(*mesh.positions, Texts::tr("the coordinates are too large to be normalized"));
     }
     mesh.positions->SetComputed(i, scaled);
   }
@@ -169,11 +177,11 @@ std::vector<Vec3> AddFaceNormals(TriangleList mesh, StatusChannels& status) {
     for (double& component : n) {
       component /= length;
       if (!std::isfinite(component))
-        throw MeshError(*mesh.positions, QStringLiteral("the coordinates are too large to compute normals"));
+        throw MeshError(*mesh.positions, Texts::tr("the coordinates are too large to compute normals"));
     }
     normals.push_back(n);
   }
-  status.ReportStatus(QStringLiteral("Added Normals to Vertex Data"), false, false, kBlack);
+  status.ReportStatus(Texts::tr("Added Normals to Vertex Data"), false, false, kBlack);
   return normals;
 }
 

@@ -1,5 +1,7 @@
 #include "ObjReport.h"
 
+#include <QCoreApplication>
+
 #include "MeshBuffers.h"
 #include "ModelText.h"
 
@@ -7,37 +9,39 @@ namespace zorb3d {
 
 namespace {
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ObjReport)
+};
+
 struct NamedListTexts {
-  const char* single;    // "Object Name: "
+  const char* single;    // "Object Name: %1"
   const char* none;      // bold
-  const char* amount;    // "Amount of Objects: "
+  const char* amount;    // "Amount of Objects: %1"
   const char* onlyOne;   // bold
-  const char* eachName;  // "Object "
+  const char* eachName;  // "Object %1 Name: %2"
 };
 
 void ReportNames(const std::vector<NamedLine>& names, const NamedListTexts& texts, StatusChannels& status) {
   if (names.size() == 1) {
-    ReportLine(status, QLatin1String(texts.single) + FromFileText(names.front().name));
+    ReportLine(status, Texts::tr(texts.single).arg(FromFileText(names.front().name)));
     return;
   }
   if (names.empty()) {
-    ReportLine(status, QLatin1String(texts.none), true);
+    ReportLine(status, Texts::tr(texts.none), true);
     return;
   }
-  ReportLine(status, QLatin1String(texts.amount) + QString::number(names.size()));
-  ReportLine(status, QLatin1String(texts.onlyOne), true);
+  ReportLine(status, Texts::tr(texts.amount).arg(names.size()));
+  ReportLine(status, Texts::tr(texts.onlyOne), true);
   for (std::size_t i = 0; i < names.size(); ++i)
-    ReportLine(
-        status,
-        QStringLiteral("%1%2 Name: %3").arg(QLatin1String(texts.eachName)).arg(i).arg(FromFileText(names[i].name)));
+    ReportLine(status, Texts::tr(texts.eachName).arg(QString::number(i), FromFileText(names[i].name)));
 }
 
-// "<label><count>" when there is at least one, else the bold absence line.
-void ReportCount(std::size_t count, const char* label, const char* absent, StatusChannels& status) {
+// The count line when there is at least one, else the bold absence line.
+void ReportCount(std::size_t count, const char* present, const char* absent, StatusChannels& status) {
   if (count >= 1) {
-    ReportLine(status, QLatin1String(label) + QString::number(count));
+    ReportLine(status, Texts::tr(present).arg(count));
   } else {
-    ReportLine(status, QLatin1String(absent), true);
+    ReportLine(status, Texts::tr(absent), true);
   }
 }
 
@@ -47,25 +51,34 @@ void ReportObjInformation(const std::optional<NamedLine>& library, const std::ve
                           const std::vector<NamedLine>& objects, const std::vector<NamedLine>& groups,
                           const ObjCounts& counts, StatusChannels& status) {
   if (library) {
-    ReportLine(status, QStringLiteral("mtl File Name: ") + FromFileText(library->name));
+    ReportLine(status, Texts::tr("mtl File Name: %1").arg(FromFileText(library->name)));
     for (std::size_t i = 0; i < materials.size(); ++i)
-      ReportLine(status, QStringLiteral("mtl %1 Name: %2").arg(i).arg(FromFileText(materials[i].name)));
-    if (materials.empty()) ReportLine(status, QStringLiteral("mtl Name : Not Specified or Not Found"));
+      ReportLine(status, Texts::tr("mtl %1 Name: %2").arg(i).arg(FromFileText(materials[i].name)));
+    if (materials.empty()) ReportLine(status, Texts::tr("mtl Name : Not Specified or Not Found"));
   } else {
-    ReportLine(status, QStringLiteral("Material File(s) (.mtl) Not Specified or Not Found. Will Use Default Colors"));
+    ReportLine(status, Texts::tr("Material File(s) (.mtl) Not Specified or Not Found. Will Use Default Colors"));
   }
   ReportNames(objects,
-              {"Object Name: ", "Object Name(s) Not Specified or Not Found",
-               "Amount of Objects: ", "Only Single Objects Currently Supported", "Object "},
+              {QT_TRANSLATE_NOOP("ObjReport", "Object Name: %1"),
+               QT_TRANSLATE_NOOP("ObjReport", "Object Name(s) Not Specified or Not Found"),
+               QT_TRANSLATE_NOOP("ObjReport", "Amount of Objects: %1"),
+               QT_TRANSLATE_NOOP("ObjReport", "Only Single Objects Currently Supported"),
+               QT_TRANSLATE_NOOP("ObjReport", "Object %1 Name: %2")},
               status);
   ReportNames(groups,
-              {"Group Name: ", "Group Name(s) Not Specified or Not Found",
-               "Amount of Groups: ", "Only Single Group Currently Supported", "Group "},
+              {QT_TRANSLATE_NOOP("ObjReport", "Group Name: %1"),
+               QT_TRANSLATE_NOOP("ObjReport", "Group Name(s) Not Specified or Not Found"),
+               QT_TRANSLATE_NOOP("ObjReport", "Amount of Groups: %1"),
+               QT_TRANSLATE_NOOP("ObjReport", "Only Single Group Currently Supported"),
+               QT_TRANSLATE_NOOP("ObjReport", "Group %1 Name: %2")},
               status);
-  ReportLine(status, QStringLiteral("Vertices: ") + QString::number(counts.vertices));
-  ReportCount(counts.normals, "Normals: ", "Normals Not Included in File", status);
-  ReportCount(counts.textureCoordinates, "TextureCords: ", "Texture Coordinates Not Included in File", status);
-  ReportCount(counts.triangles, "Indices: ", "Indices Not Included in File", status);
+  ReportLine(status, Texts::tr("Vertices: %1").arg(counts.vertices));
+  ReportCount(counts.normals, QT_TRANSLATE_NOOP("ObjReport", "Normals: %1"),
+              QT_TRANSLATE_NOOP("ObjReport", "Normals Not Included in File"), status);
+  ReportCount(counts.textureCoordinates, QT_TRANSLATE_NOOP("ObjReport", "TextureCords: %1"),
+              QT_TRANSLATE_NOOP("ObjReport", "Texture Coordinates Not Included in File"), status);
+  ReportCount(counts.triangles, QT_TRANSLATE_NOOP("ObjReport", "Indices: %1"),
+              QT_TRANSLATE_NOOP("ObjReport", "Indices Not Included in File"), status);
 }
 
 }  // namespace zorb3d

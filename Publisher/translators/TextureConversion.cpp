@@ -12,26 +12,31 @@
 // clang-format off
 #include <jpeglib.h>
 #include <stb_image.h>
+#include <QCoreApplication>
 // clang-format on
 
 namespace zorb3d {
 
 namespace {
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(TextureConversion)
+};
+
 constexpr int kColourChannels = 3;
 
 QByteArray ReadBitmapFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    throw Error(QStringLiteral("Cannot read the texture %1: %2").arg(DisplayName(path), file.errorString()));
+    throw Error(Texts::tr("Cannot read the texture %1: %2").arg(DisplayName(path), file.errorString()));
   QByteArray bytes = file.readAll();
   if (!bytes.startsWith("BM"))
-    throw Error(QStringLiteral("The texture %1 cannot be read as a bitmap").arg(DisplayName(path)));
+    throw Error(Texts::tr("The texture %1 cannot be read as a bitmap").arg(DisplayName(path)));
   return bytes;
 }
 
 Error NotABitmap(const QString& path) {
-  return Error(QStringLiteral("The texture %1 cannot be read as a bitmap: %2")
+  return Error(Texts::tr("The texture %1 cannot be read as a bitmap: %2")
                    .arg(DisplayName(path), QString::fromUtf8(stbi_failure_reason())));
 }
 
@@ -101,7 +106,7 @@ void ConvertBitmapToJpeg(const QString& bmpPath, const QString& jpegPath, int qu
   const QByteArray jpeg = EncodeJpeg(pixels.get(), width, height, quality);
   QSaveFile out(jpegPath);
   if (jpeg.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.commit())
-    throw Error(QStringLiteral("Cannot write the texture %1: %2").arg(DisplayName(jpegPath), out.errorString()));
+    throw Error(Texts::tr("Cannot write the texture %1: %2").arg(DisplayName(jpegPath), out.errorString()));
 }
 
 }  // namespace zorb3d

@@ -1,5 +1,7 @@
 // OBJ (with its MTL library) to an OBJ-form COLLADA document: every object and group merged into
 // one mesh of fan-triangulated faces, with texture coordinates and computed normals.
+#include <QCoreApplication>
+
 #include "ColladaWriter.h"
 #include "Errors.h"
 #include "Fields.h"
@@ -13,6 +15,10 @@
 namespace zorb3d {
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(TranslateOBJ2DAE2)
+};
 
 struct ObjMesh : ModelText {
   using ModelText::ModelText;
@@ -96,7 +102,7 @@ void AddFace(ObjMesh& mesh, const Fields& fields, std::size_t lineIndex, std::ve
       return;
     }
     if (!b.hasTexture || !c.hasTexture)
-      throw Error(LineProblem(mesh.source, lineIndex, QStringLiteral("a corner has no texture coordinate index")));
+      throw Error(LineProblem(mesh.source, lineIndex, Texts::tr("a corner has no texture coordinate index")));
     mesh.textureTriangleOf.push_back(std::int32_t(mesh.textureTriangles.Size()));
     mesh.textureTriangles.Append(a.texture, b.texture, c.texture, lineIndex);
   });
@@ -113,13 +119,13 @@ void ReadGeometry(ObjMesh& mesh, const ConverterOptions& options, StatusChannels
     if (BeginsWith(line, "v") && !BeginsWith(line, "vn") && !BeginsWith(line, "vt")) {
       SplitFields(' ', line, fields);
       if (fields.size() < 4)
-        throw Error(LineProblem(mesh.source, i, QStringLiteral("the vertex line has fewer than 3 values")));
+        throw Error(LineProblem(mesh.source, i, Texts::tr("the vertex line has fewer than 3 values")));
       mesh.positions.Append(OrderAxes(ModelFormat::Obj, options.ReverseTriangles, fields[1], fields[2], fields[3]));
     }
     if (BeginsWith(line, "vt")) {
       SplitFields(' ', line, fields);
       if (fields.size() < 3)
-        throw Error(LineProblem(mesh.source, i, QStringLiteral("the texture coordinate line has fewer than 2 values")));
+        throw Error(LineProblem(mesh.source, i, Texts::tr("the texture coordinate line has fewer than 2 values")));
       mesh.textureCoordinates.push_back({fields[1], fields[2]});
     }
     if (BeginsWith(line, "f")) {
@@ -133,13 +139,14 @@ void ReadGeometry(ObjMesh& mesh, const ConverterOptions& options, StatusChannels
 void RebuildTriangles(ObjMesh& mesh, StatusChannels& status) {
   const std::size_t triangles = mesh.positionTriangles.Size();
   status.SetProgress(0, int(triangles), kProgressNormal);
-  ReportLine(status, QStringLiteral("Rebuilding Triangles for O3D Conversion"));
-  mesh.corners = mesh.positionTriangles.Resolve(mesh.positions.Size(), mesh.source, status, "vertex");
+  ReportLine(status, Texts::tr("Rebuilding Triangles for O3D Conversion"));
+  mesh.corners = mesh.positionTriangles.Resolve(mesh.positions.Size(), mesh.source, status,
+                                                QT_TRANSLATE_NOOP("IndexList", "vertex"));
   mesh.positionTriangles.Clear();
   if (mesh.textureCoordinates.empty()) return;
   if (mesh.textureTriangles.Size() != 0) {
-    const std::vector<std::uint32_t> resolved =
-        mesh.textureTriangles.Resolve(mesh.textureCoordinates.size(), mesh.source, status, "texture coordinate");
+    const std::vector<std::uint32_t> resolved = mesh.textureTriangles.Resolve(
+        mesh.textureCoordinates.size(), mesh.source, status, QT_TRANSLATE_NOOP("IndexList", "texture coordinate"));
     mesh.textureTriangles.Clear();
     // Triangles without texture indices get the coordinates (0, 0), so the list stays aligned.
     mesh.textureCorners.reserve(mesh.corners.size());
@@ -156,7 +163,7 @@ void RebuildTriangles(ObjMesh& mesh, StatusChannels& status) {
 bool ReadObj(ObjMesh& mesh, const QString& path, const ConverterOptions& options, StatusChannels& status) {
   mesh.lastLine = int(CountLines(mesh.source.text)) - 1;
   status.SetProgress(0, mesh.lastLine, kProgressNormal);
-  ReportLine(status, QStringLiteral("Parsing Data..."));
+  ReportLine(status, Texts::tr("Parsing Data..."));
   LowerAscii(mesh.source.text);
   ReadNames(mesh, path, status);
   ReadGeometry(mesh, options, status);

@@ -1,4 +1,6 @@
 // ASCII STL to a plain-form COLLADA document: facets with the normals of the file, first solid only.
+#include <QCoreApplication>
+
 #include "ColladaWriter.h"
 #include "Errors.h"
 #include "Fields.h"
@@ -9,6 +11,10 @@
 namespace zorb3d {
 
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(TranslateSTL2DAE)
+};
 
 struct StlMesh : ModelText {
   using ModelText::ModelText;
@@ -51,13 +57,12 @@ void ReadFacetsOfFirstSolid(StlMesh& mesh, const LineCounts& counts, const Conve
     } else if (BeginsWith(line, "facet")) {
       SplitFields(' ', line, fields);
       if (fields.size() < 5)
-        throw Error(LineProblem(mesh.source, cursor.Index(), QStringLiteral("the facet line has fewer than 3 values")));
+        throw Error(LineProblem(mesh.source, cursor.Index(), Texts::tr("the facet line has fewer than 3 values")));
       mesh.normals.push_back({fields[2], fields[3], fields[4]});
     } else if (BeginsWith(line, "vertex")) {
       SplitFields(' ', line, fields);
       if (fields.size() < 4)
-        throw Error(
-            LineProblem(mesh.source, cursor.Index(), QStringLiteral("the vertex line has fewer than 3 values")));
+        throw Error(LineProblem(mesh.source, cursor.Index(), Texts::tr("the vertex line has fewer than 3 values")));
       mesh.corners.push_back(mesh.positions.Intern(
           OrderAxes(ModelFormat::Stl, options.ReverseTriangles, fields[1], fields[2], fields[3])));
       status.SetProgress(int(mesh.corners.size()), int(counts.vertices), kProgressNormal);
@@ -68,12 +73,12 @@ void ReadFacetsOfFirstSolid(StlMesh& mesh, const LineCounts& counts, const Conve
 void ReportSummary(const StlMesh& mesh, StatusChannels& status) {
   TrimMemory(status);
   const std::size_t vertices = mesh.corners.size();
-  ReportLine(status, QStringLiteral("Vertices %1").arg(vertices));
-  ReportLine(status, QStringLiteral("Facets %1").arg(vertices / 3));
+  ReportLine(status, Texts::tr("Vertices %1").arg(vertices));
+  ReportLine(status, Texts::tr("Facets %1").arg(vertices / 3));
   if (mesh.solidsReached < 2) {
-    ReportLine(status, QStringLiteral("Solids %1").arg(mesh.solidsReached));
+    ReportLine(status, Texts::tr("Solids %1").arg(mesh.solidsReached));
   } else {
-    ReportLine(status, QStringLiteral("Only Single Objects Currently Supported %1").arg(mesh.solidsReached), true);
+    ReportLine(status, Texts::tr("Only Single Objects Currently Supported %1").arg(mesh.solidsReached), true);
   }
 }
 
@@ -85,7 +90,7 @@ bool ReadStl(StlMesh& mesh, const ConverterOptions& options, StatusChannels& sta
     mesh.corners.reserve(counts.vertices);
     mesh.normals.reserve(counts.facets);
     status.SetProgress(0, int(counts.vertices), kProgressNormal);
-    ReportLine(status, QStringLiteral("Parsing Data..."));
+    ReportLine(status, Texts::tr("Parsing Data..."));
     ReadFacetsOfFirstSolid(mesh, counts, options, status);
   } catch (...) {
     ReportSummary(mesh, status);
@@ -106,8 +111,7 @@ bool TranslateStl(const QString& source, const QString& target, const ConverterO
   RequireTriangles(triangleCount, mesh.source);
   if (mesh.normals.size() < triangleCount)
     throw Error(FileProblem(
-        mesh.source,
-        QStringLiteral("%1 triangles but only %2 facet normals").arg(triangleCount).arg(mesh.normals.size())));
+        mesh.source, Texts::tr("%1 triangles but only %2 facet normals").arg(triangleCount).arg(mesh.normals.size())));
   if (options.NormalizeData) NormalizeMesh(triangles, status);
   WriteDocument(target, DocumentMesh{triangles, &mesh.normals}, options, status);
   return true;

@@ -1,5 +1,6 @@
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,6 +8,10 @@
 
 namespace zorb3d::pictures {
 namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(Pictures)
+};
 
 QPixmap Blank(const QSize& size) {
   QPixmap pixmap(size);
@@ -77,7 +82,7 @@ QPixmap Splash(const QSize& size) {
   p.setFont(small);
   p.setPen(QColor(70, 90, 70));
   p.drawText(QRectF(38, 110, size.width() * 0.55, 24), Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Interactive 3D scenes for the web"));
+             Texts::tr("Interactive 3D scenes for the web"));
   return pixmap;
 }
 
@@ -176,7 +181,7 @@ QPixmap Glyph(int index, int size) {
       p.drawEllipse(box);
       break;
     }
-    case 24:  // assets: a folder
+    case 24:    // assets: a folder
     case 25: {  // o3djs: a script page
       pen(index == 24 ? QColor(255, 210, 90) : QColor(230, 230, 230));
       if (index == 24) {

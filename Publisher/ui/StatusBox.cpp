@@ -55,10 +55,10 @@ void StatusBox::UpdateScrollBar() {
 
 void StatusBox::contextMenuEvent(QContextMenuEvent* event) {
   QMenu menu(this);
-  QAction* copyAction = menu.addAction(QStringLiteral("Copy"), this, &QTextEdit::copy);
+  QAction* copyAction = menu.addAction(tr("Copy"), this, &QTextEdit::copy);
   copyAction->setEnabled(textCursor().hasSelection());
   menu.addSeparator();
-  menu.addAction(QStringLiteral("Select All"), this, &QTextEdit::selectAll);
+  menu.addAction(tr("Select All"), this, &QTextEdit::selectAll);
   menu.exec(event->globalPos());
 }
 

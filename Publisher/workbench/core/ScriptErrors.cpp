@@ -1,5 +1,6 @@
 #include "ScriptErrors.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 
 #include "Errors.h"
@@ -7,10 +8,14 @@
 namespace zorb3d {
 namespace {
 
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ScriptErrors)
+};
+
 int ToInteger(const QString& text) {
   bool ok = false;
   const int value = text.toInt(&ok);
-  if (!ok) throw Error(QStringLiteral("Not an integer: ") + text);
+  if (!ok) throw Error(Texts::tr("Not an integer: %1").arg(text));
   return value;
 }
 
@@ -36,13 +41,14 @@ bool ErrorInScenePage(const QString& filePath, const RuntimeState& runtime) {
 }
 
 void WriteScriptErrorReport(const ScriptError& error, bool inScenePage, StatusChannels& status) {
-  status.ReportStatus(QStringLiteral("Script Error"), true, false, kBlack);
-  status.ReportStatus(QStringLiteral("Script Error"), false, true, kRed);
-  status.ReportStatus((inScenePage ? QStringLiteral("File ") : QStringLiteral("Linked File ")) + error.FilePath, false,
+  const QString heading = Texts::tr("Script Error");
+  status.ReportStatus(heading, true, false, kBlack);
+  status.ReportStatus(heading, false, true, kRed);
+  status.ReportStatus((inScenePage ? Texts::tr("File %1") : Texts::tr("Linked File %1")).arg(error.FilePath), false,
                       false, kBlack);
-  status.ReportStatus(QStringLiteral("Line ") + error.Line, false, false, kBlack);
-  status.ReportStatus(QStringLiteral("Col ") + error.Column, false, false, kBlack);
-  status.ReportStatus(QStringLiteral("Error Code ") + error.Code, false, false, kBlack);
+  status.ReportStatus(Texts::tr("Line %1").arg(error.Line), false, false, kBlack);
+  status.ReportStatus(Texts::tr("Col %1").arg(error.Column), false, false, kBlack);
+  status.ReportStatus(Texts::tr("Error Code %1").arg(error.Code), false, false, kBlack);
   status.ReportStatus(error.Message, false, true, kBlack);
 }
 

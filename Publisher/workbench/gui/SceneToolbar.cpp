@@ -16,19 +16,19 @@ QIcon Glyph(ViewerGlyph glyph) { return QIcon(DrawViewerGlyph(glyph, kGlyphSize)
 SceneToolbar::SceneToolbar(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("SceneToolbar"));
   setFixedHeight(kHeight);
-  SpeedButton1 = MakeButton("SpeedButton1", QStringLiteral("Back"), 8);
-  SpeedButton2 = MakeButton("SpeedButton2", QStringLiteral("Forward"), 56);
+  SpeedButton1 = MakeButton("SpeedButton1", tr("Back"), 8);
+  SpeedButton2 = MakeButton("SpeedButton2", tr("Forward"), 56);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->setEditable(true);
-  ComboBox1->setEditText(QStringLiteral("URI"));
+  ComboBox1->setEditText(tr("URI"));
   ComboBox1->setGeometry(104, kButtonTop, kAddressBoxWidth, kButtonSize.height());
   const int afterBox = 104 + kAddressBoxWidth + 8;
-  SpeedButton3 = MakeButton("SpeedButton3", QStringLiteral("Stop"), afterBox);
-  SpeedButton4 = MakeButton("SpeedButton4", QStringLiteral("Home"), afterBox + 48);
-  SpeedButton17 = MakeButton("SpeedButton17", QStringLiteral("Base Scene List"), afterBox + 96);
-  SpeedButton5 = MakeButton("SpeedButton5", QStringLiteral("Snap Shot"), 0);
-  SpeedButton13 = MakeButton("SpeedButton13", QStringLiteral("Full Screen"), 0);
+  SpeedButton3 = MakeButton("SpeedButton3", tr("Stop"), afterBox);
+  SpeedButton4 = MakeButton("SpeedButton4", tr("Home"), afterBox + 48);
+  SpeedButton17 = MakeButton("SpeedButton17", tr("Base Scene List"), afterBox + 96);
+  SpeedButton5 = MakeButton("SpeedButton5", tr("Snap Shot"), 0);
+  SpeedButton13 = MakeButton("SpeedButton13", tr("Full Screen"), 0);
 }
 
 QToolButton* SceneToolbar::MakeButton(const char* name, const QString& hint, int left) {
@@ -71,7 +71,7 @@ void SceneToolbar::SetStopBusy(bool busy) {
 
 void SceneToolbar::ShowFullScreenMode(bool fullScreen) {
   SpeedButton13->setIcon(Glyph(fullScreen ? ViewerGlyph::NormalScreen : ViewerGlyph::FullScreen));
-  SpeedButton13->setToolTip(fullScreen ? QStringLiteral("Set Normal Screen") : QStringLiteral("Set Full Screen"));
+  SpeedButton13->setToolTip(fullScreen ? tr("Set Normal Screen") : tr("Set Full Screen"));
 }
 
 void SceneToolbar::resizeEvent(QResizeEvent* event) {

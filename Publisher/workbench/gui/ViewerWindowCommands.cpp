@@ -1,5 +1,6 @@
 #include "ViewerWindowCommands.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -11,12 +12,20 @@
 
 namespace zorb3d {
 
+namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(ViewerWindowCommands)
+};
+
+}  // namespace
+
 void TakeSnapShot(QWidget* viewer, QWidget* dialogParent, StatusChannels* status) {
   const QImage capture = viewer->grab().toImage().convertToFormat(QImage::Format_RGB888);
-  QFileDialog dialog(dialogParent, QStringLiteral("Save Snap Shot Frame"));
+  QFileDialog dialog(dialogParent, Texts::tr("Save Snap Shot Frame"));
   dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
-  dialog.setNameFilter(QStringLiteral("Snap Shot (*.bmp)"));
+  dialog.setNameFilter(Texts::tr("Snap Shot (*.bmp)"));
   dialog.setDefaultSuffix(QStringLiteral("bmp"));
   dialog.selectFile(QStringLiteral("*.bmp"));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -24,7 +33,7 @@ void TakeSnapShot(QWidget* viewer, QWidget* dialogParent, StatusChannels* status
   // A name still holding the wildcard of the suggested "*.bmp" names no file.
   if (QFileInfo(path).fileName().contains(u'*') || QFileInfo(path).fileName().contains(u'?')) return;
   if (capture.save(path, "BMP")) return;
-  const QString failure = QStringLiteral("Unable to Save Snap Shot");
+  const QString failure = Texts::tr("Unable to Save Snap Shot");
   if (status)
     status->ShowError(failure);
   else

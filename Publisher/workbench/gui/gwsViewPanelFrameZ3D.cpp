@@ -58,8 +58,8 @@ TgwsViewPanelFrame::TgwsViewPanelFrame(QWidget* parent)
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
 
   PageControl1->setDocumentMode(true);
-  PageControl1->addTab(TabSheet1, QStringLiteral("Scene"));
-  PageControl1->addTab(TabSheet2, QStringLiteral("Source"));
+  PageControl1->addTab(TabSheet1, tr("Scene"));
+  PageControl1->addTab(TabSheet2, tr("Source"));
   BuildScenePage();
   BuildSourcePage();
   BuildBrowserMenu();
@@ -115,16 +115,16 @@ void TgwsViewPanelFrame::BuildBrowserMenu() {
   BrowserAdvPopupMenu1 = new QMenu(this);
   BrowserAdvPopupMenu1->setObjectName(QStringLiteral("BrowserAdvPopupMenu1"));
   QMenu* menu = BrowserAdvPopupMenu1;
-  menu->addAction(QStringLiteral("Back"), this, &TgwsViewPanelFrame::SpeedButton1Click);
-  menu->addAction(QStringLiteral("Forward"), this, &TgwsViewPanelFrame::SpeedButton2Click);
+  menu->addAction(tr("Back"), this, &TgwsViewPanelFrame::SpeedButton1Click);
+  menu->addAction(tr("Forward"), this, &TgwsViewPanelFrame::SpeedButton2Click);
   menu->addSeparator();
-  menu->addAction(QStringLiteral("Home"), this, &TgwsViewPanelFrame::SpeedButton4Click);
+  menu->addAction(tr("Home"), this, &TgwsViewPanelFrame::SpeedButton4Click);
   menu->addSeparator();
-  menu->addAction(QStringLiteral("Set Base Scene"), this, &TgwsViewPanelFrame::SpeedButton17Click);
+  menu->addAction(tr("Set Base Scene"), this, &TgwsViewPanelFrame::SpeedButton17Click);
   menu->addSeparator()->setVisible(false);
-  menu->addAction(QStringLiteral("Capture Scene"), this, &TgwsViewPanelFrame::TakeSnapShot)->setVisible(false);
+  menu->addAction(tr("Capture Scene"), this, &TgwsViewPanelFrame::TakeSnapShot)->setVisible(false);
   menu->addSeparator();
-  menu->addAction(QStringLiteral("Full Screen"), this, &TgwsViewPanelFrame::ToggleFullScreen);
+  menu->addAction(tr("Full Screen"), this, &TgwsViewPanelFrame::ToggleFullScreen);
 }
 
 void TgwsViewPanelFrame::ConnectViewer() {
@@ -320,7 +320,7 @@ void TgwsViewPanelFrame::ReportScriptError(const QString& errorLine, const QStri
     state_->runtime.StructureDirty = false;
   } catch (const std::exception&) {
     viewer_.ScriptErrorShown = true;
-    status_->ShowMessage(QStringLiteral("Unknown Error"));
+    status_->ShowMessage(tr("Unknown Error"));
   }
 }
 
