@@ -148,7 +148,7 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
     SetToolPaths(paths, env.systemDir);
     ShowSplashStatus(tr("Loading User Settings"), 40);
     ResetConverterOptions(state_.options);
-    LoadGeneralSettings(GeneralSettingsPath(paths), state_.settings, state_.options, *status_);
+    LoadSettings();
     ShowSplashStatus(tr("Checking Dependencies"), 50);
     CheckDependencies(paths, *status_);
     SetLanguage(state_.settings.LanguageIndex);
@@ -157,6 +157,21 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
     workbench_->SetSourcePageVisible(false);
   } catch (const Error& error) {
     status_->ShowError(error.text());
+  }
+}
+
+void TgwsMainForm::LoadSettings() {
+  const QString path = GeneralSettingsPath(state_.paths);
+  try {
+    LoadGeneralSettings(path, state_.settings, state_.options, *status_);
+  } catch (const Error& error) {
+    // The values before the bad line are used; the file stays as the user left it.
+    state_.runtime.KeepSettingsFile = true;
+    status_->ShowError(error.text());
+    status_->ReportStatus(tr("The general settings file %1 could not be read. It is kept as it is and will not "
+                             "be saved when ZORB 3D closes; correct or delete it to save settings again.")
+                              .arg(path),
+                          false, true, kRed);
   }
 }
 
@@ -273,7 +288,7 @@ void TgwsMainForm::closeEvent(QCloseEvent* event) {
     return;
   }
   closing_ = true;
-  if (!state_.paths.AppDir.isEmpty())
+  if (!state_.paths.AppDir.isEmpty() && !state_.runtime.KeepSettingsFile)
     SaveGeneralSettings(GeneralSettingsPath(state_.paths), state_.settings, state_.options, *status_);
   CleanSession();
   documents_->close();

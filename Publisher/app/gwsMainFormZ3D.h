@@ -70,6 +70,7 @@ class TgwsMainForm : public QWidget {
   void BuildWindow();
   void ConnectButtons();
   void RunShowSteps();
+  void LoadSettings();
   void ShowSplashStatus(const QString& text, int progress);
 
   PublisherState state_;

@@ -36,6 +36,7 @@ struct RuntimeState {
   QString OpenScenePath;
   QString SceneWorkPath;
   bool StructureDirty = false;  // the structure tree must be rebuilt from the page
+  bool KeepSettingsFile = false;  // the settings file could not be read: it is not written over
 };
 
 // Options of the Converter tab; defaults are those of ResetConverterOptions.

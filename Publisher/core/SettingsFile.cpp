@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
+#include <optional>
 #include <variant>
 
 #include "Errors.h"
@@ -47,6 +48,12 @@ class SettingsReader {
   }
 
   bool FlagLine() { return NumberLine() == 1; }
+
+  // The rest of the current line after the one blank that separates it from a number before it.
+  QString TextAfterBlank() {
+    if (pos_ < data_.size() && data_[pos_] == ' ') ++pos_;
+    return TextLine();
+  }
 
   // The rest of the current line.
   QString TextLine() {
@@ -135,7 +142,7 @@ void ReadField(SettingsReader& in, SettingsValue value) {
                    [&](WebBrowserEntry* entry) {
                      entry->InUse = in.Number() == 1;
                      entry->Checked = in.Number() == 1;
-                     entry->Path = in.TextLine();  // keeps its separating blank
+                     entry->Path = in.TextAfterBlank();
                      entry->Name = in.TextLine();
                      entry->Extra = in.TextLine();
                    }},
@@ -154,7 +161,32 @@ void WriteField(QByteArray& out, SettingsValue value) {
              value);
 }
 
+// The first text value that would not stay one line.
+std::optional<QString> TextWithLineBreak(GeneralSettings& s, ConverterOptions& o) {
+  for (SettingsField field : kSettingsFields) {
+    const SettingsValue value = field(s, o);
+    QStringList texts;
+    if (const auto* text = std::get_if<QString*>(&value)) texts << **text;
+    if (const auto* entry = std::get_if<WebBrowserEntry*>(&value))
+      texts << (*entry)->Path << (*entry)->Name << (*entry)->Extra;
+    for (const QString& text : texts)
+      if (!SettingsTextAllowed(text)) return text;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool SettingsTextAllowed(const QString& text) {
+  return !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+bool CheckSettingsText(const QString& text, StatusChannels& status) {
+  if (SettingsTextAllowed(text)) return true;
+  status.ShowError(Texts::tr("This text holds a line break, which the settings file cannot keep:\n%1")
+                       .arg(QString(text).replace(u'\r', u' ').replace(u'\n', u' ')));
+  return false;
+}
 
 QString GeneralSettingsPath(const WorkspacePaths& paths) { return paths.AppDir + layout::kSettingsFile; }
 
@@ -181,6 +213,13 @@ QByteArray FormatGeneralSettings(const GeneralSettings& settings, const Converte
 
 bool SaveGeneralSettings(const QString& path, const GeneralSettings& s, const ConverterOptions& o,
                          StatusChannels& status) {
+  GeneralSettings settings = s;
+  ConverterOptions options = o;
+  if (const std::optional<QString> broken = TextWithLineBreak(settings, options)) {
+    CheckSettingsText(*broken, status);  // every line after it would shift
+    status.ShowError(Texts::tr("General Setting File Saving Failed"));
+    return false;
+  }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(FormatGeneralSettings(s, o)) < 0 || !file.commit()) {
     status.ShowError(Texts::tr("General Setting File Saving Failed"));

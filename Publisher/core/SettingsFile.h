@@ -15,9 +15,15 @@ bool LoadGeneralSettings(const QString& path, GeneralSettings& settings, Convert
                          StatusChannels& status);
 
 // Writes the file, replacing the previous one only once the new one is complete.
-// Returns false (after an error box) when it cannot be written.
+// Returns false (after an error box) when it cannot be written, or when a text value holds a line
+// break (the file is then left as it was).
 bool SaveGeneralSettings(const QString& path, const GeneralSettings& settings, const ConverterOptions& options,
                          StatusChannels& status);
+
+// A text value is one line of the file: it may not hold a line break.
+bool SettingsTextAllowed(const QString& text);
+// For the places where a text value is chosen: false, after an error box, when it holds a line break.
+bool CheckSettingsText(const QString& text, StatusChannels& status);
 
 // The file's content as written by SaveGeneralSettings.
 QByteArray FormatGeneralSettings(const GeneralSettings& settings, const ConverterOptions& options);

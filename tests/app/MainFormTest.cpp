@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -16,6 +17,7 @@
 #include "TempDir.h"
 #include "gwsMainFormZ3D.h"
 #include "gwsMainTabZ3D.h"
+#include "gwsOptionsTabZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
 
 using namespace zorb3d;
@@ -103,6 +105,33 @@ TEST(MainForm, MissingSettingsOrDocumentsFolderShowTheirErrorsAndTheWindowStillW
   form.show();
   form.LayoutMainWindow();
   EXPECT_EQ(form.TabArea()->height(), TgwsMainForm::kTabAreaExpanded);
+}
+
+TEST(MainForm, ABadSettingsLineKeepsTheFileAndTheStartUpGoesOn) {
+  Machine m;
+  m.install();
+  const QString ws = m.installedWorkspace();
+  const QByteArray settings = "1\r\n0\r\n1\r\n-json-only \r\nyes\r\n-1\r\n1\r\n";
+  m.root.write("Documents/ZORB3D/settings/zgsf", settings);
+  m.root.write("system/norvane/ZORB3D/converter/o3dConverter", "");
+  TgwsMainForm form;
+  MessageBoxRecorder boxes;
+  form.RunCreationSteps(m.environment());
+  ASSERT_EQ(boxes.texts.size(), 1);
+  EXPECT_TRUE(boxes.texts.first().contains("line 5")) << boxes.texts.first().toStdString();
+  EXPECT_EQ(form.State().options.ConverterSwitches, "-json-only ");  // read before the bad line
+  // The steps that do not depend on the settings still ran.
+  EXPECT_TRUE(QFile::exists(ws + "o3d/zb.html"));
+  EXPECT_EQ(form.ConverterTab()->findChild<QComboBox*>("ColourComboBox")->count(), 6);
+  const QString status = form.MainTab()->Status()->toPlainText();
+  EXPECT_TRUE(status.contains(ws + "settings/zgsf")) << status.toStdString();
+  EXPECT_EQ(status.count("settings/zgsf"), 1);
+
+  form.show();
+  AnswerChoice(/*second=*/false);  // "Close"
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(TempDir::read(ws + "settings/zgsf"), settings);
 }
 
 TEST(MainForm, ToggleCollapsesTheTabAreaAndTheWorkbenchGrows) {

@@ -108,21 +108,63 @@ TEST(SettingsFile, RoundTripKeepsEveryValue) {
   ASSERT_TRUE(LoadGeneralSettings(dir.file("zgsf"), loaded.settings, loaded.options, status));
   EXPECT_TRUE(status.errors.isEmpty());
 
-  // Paths come back with their separating blank, which the browser list trims.
   for (std::size_t i = 0; i < saved.settings.WebBrowserList.size(); ++i) {
     const WebBrowserEntry& a = saved.settings.WebBrowserList[i];
-    WebBrowserEntry& b = loaded.settings.WebBrowserList[i];
-    EXPECT_EQ(b.Path, u' ' + a.Path) << i;
+    const WebBrowserEntry& b = loaded.settings.WebBrowserList[i];
+    EXPECT_EQ(b.Path, a.Path) << i;
     EXPECT_EQ(b.InUse, a.InUse) << i;
     EXPECT_EQ(b.Checked, a.Checked) << i;
     EXPECT_EQ(b.Name, a.Name) << i;
     EXPECT_EQ(b.Extra, a.Extra) << i;
-    b.Path = a.Path;
   }
   EXPECT_EQ(FormatGeneralSettings(loaded.settings, loaded.options), FormatGeneralSettings(saved.settings, saved.options));
   EXPECT_EQ(loaded.options.ConverterSwitches, "-pretty-print ");
   EXPECT_EQ(loaded.options.PathOption1, "  leading and trailing  ");
   EXPECT_EQ(loaded.settings.UserBaseSceneFile, "my scene.html");
+}
+
+TEST(SettingsFile, SaveLoadSaveGivesTheSameBytes) {
+  TempDir dir;
+  RecordingStatusChannels status;
+  Values v = Unusual();
+  v.settings.WebBrowserList[1] = {false, true, "  /opt/two blanks first", " name ", " extra ", 0};
+  v.settings.WebBrowserList[4] = {true, true, "/usr/bin/chromium", "Chromium", "", 0};
+  ASSERT_TRUE(SaveGeneralSettings(dir.file("zgsf"), v.settings, v.options, status));
+  const QByteArray first = TempDir::read(dir.file("zgsf"));
+  for (int round = 0; round < 3; ++round) {  // every start and close of the publisher
+    Values loaded = StartUpValues();
+    ASSERT_TRUE(LoadGeneralSettings(dir.file("zgsf"), loaded.settings, loaded.options, status));
+    ASSERT_TRUE(SaveGeneralSettings(dir.file("zgsf"), loaded.settings, loaded.options, status));
+    EXPECT_EQ(TempDir::read(dir.file("zgsf")), first) << "round " << round;
+  }
+  EXPECT_TRUE(status.errors.isEmpty());
+}
+
+TEST(SettingsFile, ATextWithALineBreakNeverReachesTheFile) {
+  TempDir dir;
+  RecordingStatusChannels status;
+  const Values good = Unusual();
+  ASSERT_TRUE(SaveGeneralSettings(dir.file("zgsf"), good.settings, good.options, status));
+  const QByteArray before = TempDir::read(dir.file("zgsf"));
+  const struct {
+    const char* name;
+    void (*spoil)(Values&);
+  } cases[] = {
+      {"base scene", [](Values& v) { v.settings.UserBaseSceneFile = "two\nlines.html"; }},
+      {"publish option", [](Values& v) { v.settings.PublishOption1 = "/a\r/b"; }},
+      {"browser path", [](Values& v) { v.settings.WebBrowserList[3].Path = "/opt/new\nline/run"; }},
+      {"browser extra", [](Values& v) { v.settings.WebBrowserList[0].Extra = "--a\r\n--b"; }},
+  };
+  for (const auto& c : cases) {
+    Values v = Unusual();
+    c.spoil(v);
+    status.errors.clear();
+    EXPECT_FALSE(SaveGeneralSettings(dir.file("zgsf"), v.settings, v.options, status)) << c.name;
+    EXPECT_EQ(status.errors.size(), 2) << c.name;
+    EXPECT_EQ(TempDir::read(dir.file("zgsf")), before) << c.name;
+  }
+  EXPECT_FALSE(CheckSettingsText("/home/ada/odd\nfolder", status));
+  EXPECT_TRUE(CheckSettingsText("/home/ada/plain folder", status));
 }
 
 TEST(SettingsFile, FileEndingAfterLine27ReadsToTheEnd) {
