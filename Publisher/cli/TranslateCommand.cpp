@@ -31,7 +31,10 @@ int Translate(const QStringList& argumentList) {
   const ModelFormat& format = TranslatedFormatOf(model);
   if (!QFileInfo(model).isFile()) throw Error(QStringLiteral("%1 does not exist").arg(model));
   if (format.binaryRefusal && !IsAsciiFile(model)) throw Error(QLatin1String(format.binaryRefusal));
-  const QString target = arguments.Value(QStringLiteral("--out")).value_or(TemporaryDocumentPath(model));
+  const std::optional<QString> out = arguments.Value(QStringLiteral("--out"));
+  const QString target = out.value_or(TemporaryDocumentPath(model));
+  if (!out && QFileInfo::exists(target))  // a file of the user's, never written over unasked
+    throw Error(QStringLiteral("%1 exists; name the document with --out").arg(target));
   ConsoleStatusChannels status;
   return format.translate(model, target, options, status) ? kSucceeded : kDeclined;
 }

@@ -55,6 +55,17 @@ TEST(TranslateCommand, WritesTheDocumentBesideTheModelAndPrintsTheStatusLines) {
   EXPECT_EQ(LineAfter(document, "<diffuse>"), "<color>0 1 0 1</color>");
 }
 
+TEST(TranslateCommand, AnExistingFileAtTheDefaultOutputIsNotWrittenOver) {
+  TempDir dir;
+  const QString model = dir.write("Part.stl", kTriangle);
+  dir.write("Part_temp.dae", "mine");
+  const CliRun run = RunCli({"translate", model});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_TRUE(run.err.contains("--out")) << run.err.toStdString();
+  EXPECT_EQ(TempDir::read(dir.file("Part_temp.dae")), "mine");
+  EXPECT_EQ(RunCli({"translate", model, "--out", dir.file("other.dae")}).exitCode, 0);
+}
+
 TEST(TranslateCommand, OptionsReachTheTranslator) {
   TempDir dir;
   const QString model = dir.write("t.stl", kTriangle);

@@ -149,6 +149,49 @@ TEST(ImportPipeline, OneOperationAtATime) {
   EXPECT_FALSE(im.state.busy.Busy());
 }
 
+TEST(ImportPipeline, AUsersFileNamedLikeTheTemporaryDocumentIsLeftAlone) {
+  Importer im;
+  const QString model = im.dir.write("m/Part.stl", kFacet);
+  im.dir.write("m/Part_temp.dae", "mine");
+  ASSERT_TRUE(DispatchImport(im.host, model));
+  EXPECT_EQ(im.ConverterArguments().at(1), im.dir.path() + "m/Part_temp2.dae");
+  EXPECT_EQ(TempDir::read(im.dir.path() + "m/Part_temp.dae"), "mine");
+  EXPECT_FALSE(QFile::exists(im.dir.path() + "m/Part_temp2.dae"));
+
+  const QString dae = im.dir.write("m/car.dae", "<COLLADA/>");
+  im.dir.write("m/car_temp.dae", "mine too");
+  ASSERT_TRUE(DispatchImport(im.host, dae));
+  EXPECT_EQ(im.ConverterArguments().at(1), im.dir.path() + "m/car_temp2.dae");
+  EXPECT_EQ(TempDir::read(im.dir.path() + "m/car_temp.dae"), "mine too");
+  EXPECT_EQ(QDir(im.dir.path() + "m").entryList(QDir::Files).size(), 4);
+}
+
+TEST(ImportPipeline, WhereNothingCanBeWrittenBesideTheModelAPrivateFolderServes) {
+  Importer im;
+  // A name that is allowed, but one "_temp.dae" longer than any folder allows.
+  const QString stem = QString(245, u'n');
+  const QString model = im.dir.write("m/" + stem + ".stl", kFacet);
+  ASSERT_TRUE(DispatchImport(im.host, model)) << im.status.errors.join(" ").toStdString();
+  const QString document = im.ConverterArguments().at(1);
+  EXPECT_FALSE(document.startsWith(im.dir.path() + "m/")) << document.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(QFileInfo(document).absolutePath()));  // removed with its document
+  EXPECT_EQ(QDir(im.dir.path() + "m").entryList(QDir::Files), QStringList{stem + ".stl"});
+
+  // A COLLADA document is then read where it is, beside its pictures.
+  const QString dae = im.dir.write("m/" + stem + ".dae", "<COLLADA/>");
+  ASSERT_TRUE(DispatchImport(im.host, dae));
+  EXPECT_EQ(im.ConverterArguments().at(1), dae);
+  EXPECT_EQ(TempDir::read(dae), "<COLLADA/>");
+}
+
+TEST(ImportPipeline, AnImportedPackageWithoutCompanionRemovesAStaleOne) {
+  Importer im(/*converter=*/"");
+  im.dir.write("ws/o3d/assets/x.o3dtgz.js", "the companion of an older x.o3dtgz");
+  ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/x.o3dtgz", "tgz")));
+  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), "tgz");
+  EXPECT_FALSE(QFile::exists(im.Asset("x.o3dtgz.js")));
+}
+
 TEST(ImportPipeline, PackageImportRunsNoConverterAndKeepsItsOwnFile) {
   Importer im(/*converter=*/"");
   const QString package = im.dir.write("m/x.o3dtgz", "tgz");

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <optional>
 
 #include "CommandRunner.h"
 #include "ConverterCommand.h"
@@ -14,6 +15,7 @@
 #include "Pauses.h"
 #include "Platform.h"
 #include "StatusChannels.h"
+#include "TemporaryDocument.h"
 #include "WorkbenchPorts.h"
 #include "WorkspaceLayout.h"
 #include "gwsResourceManagerZ3D.h"
@@ -128,11 +130,18 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
     host.pauses.Pause(30);
     ReportLine(status, Texts::tr("Inspecting Data... "));
 
-    const QString document = TemporaryDocumentPath(path);
+    std::optional<TemporaryDocument> temporary;
+    QString document;
     bool converted = true;
     switch (modelType) {
       case kCollada:
-        CopyReplacing(path, document);
+        temporary.emplace(path);
+        if (temporary->BesideTheModel()) {
+          CopyReplacing(path, temporary->Path());
+          document = temporary->Path();
+        } else {
+          document = path;  // read in place: its pictures are found beside it
+        }
         break;
       case kPackage:
         CopyPackage(path, assets + s.runtime.ModelFileName);
@@ -147,10 +156,13 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
         [[fallthrough]];
       case kStl:
       case kPly:
+        temporary.emplace(path);
+        document = temporary->Path();
         if (!FormatOfType(modelType)->translate(path, document, options, status)) {
           status.SetProgress(0, 100, kProgressNormal);
           return false;
         }
+        temporary->CopyPictures();
         break;
       case kGsd:
       case kGsx:
@@ -168,7 +180,7 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
       if (!options.NoBaseScene) BuildPage(host, converted);
       status.ReportStatus(Texts::tr("Data Succesfully Converted"), false, true, kBlue);
     }
-    if (converted && QFileInfo(document).isFile()) QFile::remove(document);
+    temporary.reset();
     TrimMemory(status);
     return packaged;
   } catch (const Error& error) {

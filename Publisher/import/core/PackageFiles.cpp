@@ -11,7 +11,13 @@ QString PackageCompanionPath(const QString& packagePath) { return packagePath + 
 
 void CopyPackage(const QString& from, const QString& to) {
   CopyReplacing(from, to);
-  CopyReplacing(PackageCompanionPath(from), PackageCompanionPath(to));
+  const QString companion = PackageCompanionPath(from);
+  const QString target = PackageCompanionPath(to);
+  if (QFileInfo(companion).isFile()) {
+    CopyReplacing(companion, target);
+  } else if (QFileInfo(target).isFile() && QFileInfo(from).canonicalFilePath() != QFileInfo(to).canonicalFilePath()) {
+    QFile::remove(target);  // it belongs to an older package of that name
+  }
 }
 
 void RemovePackage(const QString& packagePath) {

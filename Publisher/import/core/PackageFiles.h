@@ -6,8 +6,9 @@
 namespace zorb3d {
 
 QString PackageCompanionPath(const QString& packagePath);
-// Copies the package, and its companion when it has one, over what is at `to`; copying a file
-// onto itself keeps it. Failures are not reported.
+// Copies the package, and its companion when it has one, over what is at `to`; a companion at
+// `to` that the copied package lacks is removed. Copying a file onto itself keeps it. Failures are
+// not reported.
 void CopyPackage(const QString& from, const QString& to);
 // Deletes the package and its companion where they exist.
 void RemovePackage(const QString& packagePath);
