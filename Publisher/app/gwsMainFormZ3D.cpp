@@ -113,6 +113,7 @@ void TgwsMainForm::BuildWindow() {
   statusBar_->setStyleSheet(QStringLiteral("#StatusBar { background: #f3f7f2; border-top: 1px solid #c9d8c5; }"));
   statusLabel_ = new QLabel(tr("Status"), statusBar_);
   statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+  statusLabel_->setTextFormat(Qt::PlainText);
   statusLabel_->setStyleSheet(QStringLiteral("color: #2b3a2a;"));
   statusPicture_ = new QLabel(statusBar_);
   statusPicture_->setObjectName(QStringLiteral("StatusPicture"));

@@ -41,6 +41,7 @@ void ShowSystemErrorBox(int code, QWidget* owner) {
   const QString text = SystemErrorText(code);
   if (text.isEmpty()) return;
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);  // file names and page messages are no markup
   box.exec();
 }
 
@@ -93,16 +94,19 @@ void GuiStatusChannels::ShowInfoText(int kind) {
 
 void GuiStatusChannels::ShowMessage(const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, w_.owner);
+  box.setTextFormat(Qt::PlainText);  // file names and page messages are no markup
   box.exec();
 }
 
 void GuiStatusChannels::ShowError(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, w_.owner);
+  box.setTextFormat(Qt::PlainText);  // file names and page messages are no markup
   box.exec();
 }
 
 void GuiStatusChannels::ShowInformation(const QString& text) {
   QMessageBox box(QMessageBox::Information, QString::fromLatin1(kApplicationTitle), text, QMessageBox::Ok, w_.owner);
+  box.setTextFormat(Qt::PlainText);  // file names and page messages are no markup
   box.exec();
 }
 

@@ -1,10 +1,12 @@
 #include "StatusBox.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 
 namespace zorb3d {
 
@@ -47,8 +49,16 @@ void StatusBox::ClearLines() {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+int StatusBox::ShownLineCount() const {
+  document()->documentLayout()->documentSize();  // lays the whole text out
+  int shown = 0;
+  for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
+    shown += block.layout() ? qMax(1, block.layout()->lineCount()) : 1;
+  return lines_ == 0 ? 0 : shown;
+}
+
 void StatusBox::UpdateScrollBar() {
-  if (lines_ > kLinesWithoutScrollBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  if (ShownLineCount() > kLinesWithoutScrollBar) setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   QScrollBar* bar = verticalScrollBar();
   bar->setValue(bar->maximum());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The central status box: a coloured, append-only log of the current operation.
-#include "StatusChannels.h"
-
 #include <QTextEdit>
+
+#include "StatusChannels.h"
 
 namespace zorb3d {
 
@@ -16,7 +16,9 @@ class StatusBox : public QTextEdit {
   void AppendLine(const QString& text, bool bold, Rgb colour);
   void ClearLines();
   int LineCount() const { return lines_; }
-  // Gives the box its scroll bar when it holds more lines than fit, then shows the last line.
+  // The lines the box shows: wrapped entries and entries of several lines count each line.
+  int ShownLineCount() const;
+  // Gives the box its scroll bar when it shows more lines than fit, then shows the last line.
   void UpdateScrollBar();
 
  protected:

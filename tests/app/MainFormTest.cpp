@@ -207,6 +207,7 @@ TEST(MainForm, WhileAnOperationRunsImportWaitsAndCloseIsRefusedWithItsHint) {
   form.RunCreationSteps(m.environment());
   form.show();
   QLabel* statusLabel = form.findChild<QLabel*>("StatusLabel");
+  EXPECT_EQ(statusLabel->textFormat(), Qt::PlainText);  // file names and page messages are no markup
   {
     const BusyGuard running(form.State().busy, "Please wait until the import has finished");
     EXPECT_FALSE(form.MainTab()->SpeedButton1->isEnabled());

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "Errors.h"
 #include "FakeWorkbench.h"
 #include "TempDir.h"
 #include "gwsResourceManagerZ3D.h"
-
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 using namespace zorb3d::testing;
@@ -32,10 +32,10 @@ struct Workspace {
 }  // namespace
 
 TEST(ScenePage, SubstitutionReplacesEveryExactOccurrenceVerbatim) {
-  const QStringList page = SubstitutePackage(
-      {"a('assets/importexternal3d.o3dtgz', 'assets/importexternal3d.o3dtgz');", "b('assets/importexternal3d.o3dtgz')",
-       "c('assets/ImportExternal3D.o3dtgz')", "plain"},
-      "my model.o3dtgz");
+  const QStringList page =
+      SubstitutePackage({"a('assets/importexternal3d.o3dtgz', 'assets/importexternal3d.o3dtgz');",
+                         "b('assets/importexternal3d.o3dtgz')", "c('assets/ImportExternal3D.o3dtgz')", "plain"},
+                        "my model.o3dtgz");
   EXPECT_EQ(page, QStringList({"a('assets/my model.o3dtgz', 'assets/my model.o3dtgz');", "b('assets/my model.o3dtgz')",
                                "c('assets/ImportExternal3D.o3dtgz')", "plain"}));
 }
@@ -102,7 +102,9 @@ TEST(ScenePage, RebuildOnlyForAnImportedModelWithABaseScene) {
     w.state.runtime.StructureDirty = true;
     w.state.options.NoBaseScene = c.noBaseScene;
     w.editor.lines = {"edited by the user"};
+    w.editor.canUndo = true;
     RebuildScenePage(w.state, w.generator, w.editor, w.viewer);
+    EXPECT_EQ(w.editor.canUndo, !c.rebuilds) << c.name;  // a rebuilt page starts a new history
     EXPECT_EQ(w.viewer.navigations.size(), c.rebuilds ? 1 : 0) << c.name;
     EXPECT_EQ(w.editor.lines.value(0), c.rebuilds ? "<script>" : "edited by the user") << c.name;
     EXPECT_EQ(QFile::exists(w.state.paths.ScenePagePath), c.rebuilds) << c.name;

@@ -32,12 +32,14 @@ class MessageBoxRecorder {
     QObject::connect(&timer_, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         texts << box->text();
+        formats << box->textFormat();
         box->accept();
       }
     });
     timer_.start(20);
   }
   QStringList texts;
+  QList<Qt::TextFormat> formats;
 
  private:
   QTimer timer_;

@@ -1,10 +1,4 @@
-#include "AlertWindow.h"
-#include "ChoiceDialog.h"
-#include "GuiStatusChannels.h"
-#include "InfoTexts.h"
-#include "ModalAnswer.h"
-#include "Platform.h"
-#include "StatusBox.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,7 +9,14 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QToolButton>
-#include <gtest/gtest.h>
+
+#include "AlertWindow.h"
+#include "ChoiceDialog.h"
+#include "GuiStatusChannels.h"
+#include "InfoTexts.h"
+#include "ModalAnswer.h"
+#include "Platform.h"
+#include "StatusBox.h"
 
 using namespace zorb3d;
 using zorb3d::testing::AnswerNextModal;
@@ -43,7 +44,8 @@ struct Channels {
 };
 
 ChoiceRequest SaveQuestion(const QString& verification = {}) {
-  return {"Confirm Save Scene", "Save", "Do Not Save", "Save Scene?", "This will overwrite original file", verification};
+  return {"Confirm Save Scene", "Save", "Do Not Save", "Save Scene?", "This will overwrite original file",
+          verification};
 }
 
 }  // namespace
@@ -64,6 +66,36 @@ TEST(StatusBoxGui, ScrollBarAppearsAfterSevenLinesAndClearRemovesIt) {
   EXPECT_TRUE(c.box->toPlainText().isEmpty());
   EXPECT_EQ(c.box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   EXPECT_EQ(c.label->text(), "line 8");  // a clear leaves the status label alone
+}
+
+TEST(StatusBoxGui, ScrollBarCountsTheLinesShownNotTheEntries) {
+  const QString longLine = QString("a long status line that wraps ").repeated(6);
+  const struct {
+    const char* name;
+    QStringList entries;
+  } cases[] = {
+      {"wrapped lines", {longLine, longLine, longLine}},
+      {"converter output of many lines", {"Error: one\ntwo\nthree\nfour\nfive\nsix\nseven\neight"}},
+  };
+  for (const auto& c : cases) {
+    Channels channels;
+    for (const QString& entry : c.entries) channels.status.ReportStatus(entry, false, true, kRed);
+    EXPECT_GT(channels.box->ShownLineCount(), StatusBox::kLinesWithoutScrollBar) << c.name;
+    EXPECT_EQ(channels.box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << c.name;
+    QScrollBar* bar = channels.box->verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum()) << c.name;
+  }
+}
+
+TEST(MessageBoxGui, TextsWithTagsAreShownAsTheyAre) {
+  Channels c;
+  MessageBoxRecorder boxes;
+  const QString name = "<b>Bob</b>'s <i>chair</i>.stl";
+  c.status.ShowError(name);
+  c.status.ShowMessage(name);
+  c.status.ShowInformation(name);
+  ASSERT_EQ(boxes.texts, QStringList({name, name, name}));
+  EXPECT_EQ(boxes.formats, QList<Qt::TextFormat>({Qt::PlainText, Qt::PlainText, Qt::PlainText}));
 }
 
 TEST(StatusBoxGui, EachLineKeepsItsOwnWeightAndColour) {

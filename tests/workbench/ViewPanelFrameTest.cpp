@@ -98,13 +98,21 @@ TEST(ViewPanelFrame, SnapShotAndFullScreenKeepTheRightMarginOnEveryResize) {
 
 TEST(ViewPanelFrame, EditorPortKeepsLinesAndForgetsTheUndoHistory) {
   TgwsViewPanelFrame frame;
-  const QStringList cases[] = {{}, {""}, {"<html>", "", "  <body> x </body>", ""}, {QString(QChar(0xF7E9)) + "é"}};
+  const QStringList cases[] = {{},
+                               {""},
+                               {"<html>", "", "  <body> x </body>", ""},
+                               {QString(QChar(0xF7E9)) + "é"},
+                               {QString("a") + QChar(0) + "b", "the line after a zero byte"}};
   for (const QStringList& lines : cases) {
     frame.SetLines(lines);
     EXPECT_EQ(frame.Lines(), lines) << lines.join('|').toStdString();
   }
+  frame.SetLines({"before"});
   frame.SetLines({"one", "two"});
   EXPECT_TRUE(frame.Editor()->isUndoAvailable());
+  frame.Editor()->undo();  // setting the lines is one edit
+  EXPECT_EQ(frame.Lines(), QStringList{"before"});
+  frame.Editor()->redo();
   frame.ClearUndoHistory();
   EXPECT_FALSE(frame.Editor()->isUndoAvailable());
   EXPECT_EQ(frame.Lines(), (QStringList{"one", "two"}));
@@ -411,3 +419,22 @@ TEST(ViewPanelFrame, ARightClickOnThePageShowsTheProgramsMenu) {
 }
 
 }  // namespace
+
+TEST(ViewPanelFrame, BlankViewerLeavesTheViewerEmpty) {
+  TempDir dir;
+  dir.write("scene.html", "<html><body><p id='model'>the previous model</p></body></html>");
+  BoundFrame b;
+  b.frame.show();
+  ASSERT_TRUE(LoadAndWait(b.frame, [&] { b.frame.Navigate(dir.file("scene.html")); }));
+  BlankViewer(b.frame);  // what an import does before it replaces the page's files
+  QTest::qWait(1000);
+  QString shown = "not asked";
+  bool answered = false;
+  b.frame.Viewer()->page()->runJavaScript("document.getElementById('model') ? 'model' : location.href",
+                                          [&](const QVariant& result) {
+                                            shown = result.toString();
+                                            answered = true;
+                                          });
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+  EXPECT_EQ(shown, "about:blank");
+}

@@ -64,8 +64,8 @@ void RebuildScenePage(PublisherState& state, ScenePageGenerator& generator, Edit
   state.runtime.StructureDirty = false;
   if (beforeLoad) beforeLoad();
   generator.LoadScenePage(PackageName(state), state.paths, state.settings);
-  editor.ClearUndoHistory();
   editor.SetLines(generator.ScenePageLines());
+  editor.ClearUndoHistory();  // setting the lines is an edit of its own
   WriteTextLines(state.paths.ScenePagePath, editor.Lines());
   viewer.Navigate(state.paths.ScenePagePath);
 }

@@ -145,6 +145,7 @@ void TgwsViewPanelFrame::ConnectViewer() {
   connect(EmbeddedWB1, &QWebEngineView::loadProgress, this,
           [this](int progress) { EmbeddedWB1ProgressChange(progress, 100); });
   connect(EmbeddedWB1, &QWebEngineView::loadFinished, this, [this] {
+    blankPending_ = false;
     EmbeddedWB1DownloadComplete();
     EmbeddedWB1DocumentComplete();
   });
@@ -183,11 +184,19 @@ void TgwsViewPanelFrame::SyncAddressBox() {
 
 void TgwsViewPanelFrame::Navigate(const QString& pathOrAddress) {
   const QUrl url = AddressUrl(pathOrAddress);
+  blankPending_ = pathOrAddress.isEmpty();
   EmbeddedWB1BeforeNavigate2(AddressText(url), QString());
   EmbeddedWB1->setUrl(url);
 }
 
-void TgwsViewPanelFrame::Stop() { SpeedButton3Click(); }
+// The empty page is never stopped: the page it replaces must not stay in view while its files change.
+void TgwsViewPanelFrame::Stop() {
+  if (blankPending_) {
+    toolbar_->SetStopBusy(false);
+    return;
+  }
+  SpeedButton3Click();
+}
 
 void TgwsViewPanelFrame::SelectPage(Page page) { PageControl1->setCurrentIndex(page); }
 
@@ -197,13 +206,24 @@ void TgwsViewPanelFrame::SetSourceCaption(const QString& caption) { AdvPageContr
 
 // --- EditorPort -----------------------------------------------------------------------------
 
-QStringList TgwsViewPanelFrame::Lines() const { return SplitTextLines(AdvMemo1->text()); }
+// The editor's text is read and written with its length: a page may hold zero bytes.
+QStringList TgwsViewPanelFrame::Lines() const {
+  const long length = AdvMemo1->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  const auto* text =
+      static_cast<const char*>(AdvMemo1->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+  return SplitTextLines(QString::fromUtf8(text, qsizetype(length)));
+}
 
 void TgwsViewPanelFrame::SetLines(const QStringList& lines) {
   QString text = lines.join(u'\n');
   if (!lines.isEmpty() && lines.constLast().isEmpty()) text += u'\n';  // keeps a last empty line
-  // An ordinary edit, so the undo history keeps it until ClearUndoHistory.
-  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_SETTEXT, text.toUtf8().constData());
+  const QByteArray bytes = text.toUtf8();
+  // One ordinary edit, so the undo history keeps it until ClearUndoHistory.
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()),
+                          bytes.constData());
+  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
 }
 
 void TgwsViewPanelFrame::ClearUndoHistory() { AdvMemo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }

@@ -122,6 +122,7 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   PublisherState* state_ = nullptr;
   StatusChannels* status_ = nullptr;
   bool scriptErrorDuringLoad_ = false;
+  bool blankPending_ = false;  // the empty page is on its way
   // A report pauses while the windows paint; errors that arrive meanwhile wait their turn.
   bool reportingScriptError_ = false;
   std::deque<std::function<void()>> waitingScriptErrors_;
