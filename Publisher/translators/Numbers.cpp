@@ -1,5 +1,8 @@
 #include "Numbers.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <array>
 #include <bit>
 #include <charconv>
@@ -9,6 +12,16 @@
 #include <system_error>
 
 namespace zorb3d {
+
+namespace {
+
+// The "C" locale for the library's conversions: numbers never depend on the user's locale.
+locale_t CLocale() {
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  return c;
+}
+
+}  // namespace
 
 namespace {
 
@@ -128,7 +141,7 @@ bool ParseNumber(std::string_view text, double& value) {
   const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
   if (end != number.data() + number.size()) return false;
   if (error == std::errc::result_out_of_range) {
-    magnitude = std::strtod(number.data(), nullptr);  // tiny values underflow towards zero
+    magnitude = strtod_l(number.data(), nullptr, CLocale());  // tiny values underflow towards zero
     if (!std::isfinite(magnitude)) return false;
   } else if (error != std::errc()) {
     return false;

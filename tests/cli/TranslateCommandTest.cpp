@@ -16,8 +16,13 @@ struct CliRun {
   QString err;
 };
 
-CliRun RunCli(const QStringList& arguments) {
+CliRun RunCli(const QStringList& arguments, const QString& locale = {}) {
   QProcess process;
+  if (!locale.isEmpty()) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LC_ALL", locale);
+    process.setProcessEnvironment(environment);
+  }
   process.start(QStringLiteral(ZORB3D_CLI), arguments);
   process.waitForFinished(60000);
   CliRun run;
@@ -138,4 +143,22 @@ TEST(TranslateCommand, ExitCodes) {
   }
   EXPECT_FALSE(QFile::exists(dir.file("big_temp.dae")));
   EXPECT_FALSE(QFile::exists(dir.file("bad_temp.dae")));
+}
+
+TEST(TranslateCommand, TheDocumentDoesNotDependOnTheUsersLocale) {
+  TempDir dir;
+  // Values too small for a double, read by the fallback conversion, written with a decimal point.
+  const QString model = dir.write("p.ply",
+                                  "ply\nformat ascii 1.0\nelement vertex 3\nproperty float x\nproperty float y\n"
+                                  "property float z\nelement face 1\nproperty list uchar int vertex_index\n"
+                                  "end_header\n2.5e-400 0 0\n1.25 0.5e-400 0\n0 3.75 1.5e-400\n3 0 1 2\n");
+  QByteArray documents[2];
+  const char* locales[] = {"C", "de_DE.UTF-8"};
+  for (int i = 0; i < 2; ++i) {
+    const QString out = dir.file(QString("p_%1.dae").arg(i));
+    const CliRun run = RunCli({"translate", model, "--out", out, "--no-normalize"}, locales[i]);
+    ASSERT_EQ(run.exitCode, 0) << locales[i] << run.err.toStdString();
+    documents[i] = TempDir::read(out);
+  }
+  EXPECT_EQ(documents[1], documents[0]);
 }

@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cmath>
+#include <clocale>
 #include <cstdio>
+#include <string>
 #include <random>
 
 #include "Numbers.h"
@@ -104,4 +106,21 @@ TEST(FormatNumber, MatchesExactRoundingOnManyValues) {
   for (double v : {0.1234567890123455, 1.000000000000005, 2.675000000000005, 9.999999999999995, 0.9999999999999995})
     values.push_back(v);
   for (double value : values) ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << value;
+}
+
+TEST(Numbers, DoNotDependOnTheUsersLocale) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "scripts/install-deps generates de_DE.UTF-8";
+  const struct {
+    const char* text;
+    double value;
+  } cases[] = {{"2.5e-310", 2.5e-310}, {"-1.75e-320", -1.75e-320}, {"1.5e-400", 0}, {"3.25", 3.25}};
+  for (const auto& c : cases) {
+    double value = 12345;
+    EXPECT_TRUE(ParseNumber(c.text, value)) << c.text;
+    EXPECT_EQ(value, c.value) << c.text;
+  }
+  EXPECT_EQ(FormatNumber(0.5), "0.5");
+  EXPECT_EQ(FormatNumber(-1234.5678), "-1234.5678");
+  std::setlocale(LC_ALL, previous.c_str());
 }
