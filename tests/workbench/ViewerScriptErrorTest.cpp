@@ -136,4 +136,26 @@ TEST(ViewerScriptError, AnErrorRaisedWhileAReportIsWrittenWaitsForItsEnd) {
   EXPECT_TRUE(lines.at(5).contains("secondMissing is not defined")) << lines.at(5).toStdString();
 }
 
+TEST(ViewerScriptError, APageThatFailsAgainAndAgainGivesOneReportAndACount) {
+  TempDir dir;
+  const QString pagePath = dir.write("temp.html",
+                                     "<html><body>\n"
+                                     "<script>setInterval(function () { brokenTimer(); }, 5);</script>\n"
+                                     "</body></html>\n");
+  PublisherState state;
+  state.runtime.ModelImported = true;
+  RecordingStatusChannels status;
+  TgwsViewPanelFrame frame;
+  frame.Bind(state, status);
+  frame.SetLines(ReadTextLines(pagePath));
+  frame.show();
+  frame.Navigate(pagePath);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return status.LineTexts().size() == 6; }, 30000));
+  QTest::qWait(1500);  // about three hundred more failures
+  EXPECT_EQ(status.clears, 1);
+  EXPECT_EQ(status.LineTexts().size(), 6);
+  EXPECT_TRUE(status.statusBar.startsWith("The same script error occurred ")) << status.statusBar.toStdString();
+  frame.Navigate(QString());
+}
+
 }  // namespace

@@ -304,31 +304,34 @@ void TgwsViewPanelFrame::EmbeddedWB1ScriptError(const QString& errorLine, const 
                                                 const QString& errorCode, const QString& errorMessage,
                                                 const QString& errorUrl) {
   if (!viewer_.DebuggerOn || !state_ || !status_) return;
-  if (reportingScriptError_) {
-    waitingScriptErrors_.push_back(
-        [=, this] { EmbeddedWB1ScriptError(errorLine, errorCharacter, errorCode, errorMessage, errorUrl); });
-    return;
+  const ScriptError arrived{ErrorUrlToFilePath(errorUrl), errorLine, errorCharacter, errorCode, errorMessage};
+  switch (scriptErrors_.Arrive(arrived)) {
+    case ScriptErrorQueue::Arrival::Report:
+      break;
+    case ScriptErrorQueue::Arrival::Repeat:
+      if (const int repeats = scriptErrors_.RepeatsAfterReport(); repeats > 0)
+        status_->SetStatusBar(tr("The same script error occurred %1 more times").arg(repeats));
+      return;
+    default:
+      return;  // it waits, or too many wait
   }
-  reportingScriptError_ = true;
-  ReportScriptError(errorLine, errorCharacter, errorCode, errorMessage, errorUrl);
-  reportingScriptError_ = false;
-  if (!waitingScriptErrors_.empty()) {
-    const std::function<void()> next = std::move(waitingScriptErrors_.front());
-    waitingScriptErrors_.pop_front();
-    next();
+  for (std::optional<ScriptError> error = arrived; error; error = scriptErrors_.Next()) {
+    ReportScriptError(*error);
+    if (const int repeats = scriptErrors_.FinishReport(); repeats > 0)
+      status_->ReportStatus(tr("The same script error occurred %1 more times").arg(repeats), false, false, kBlack);
+    if (const int dropped = scriptErrors_.TakeDropped(); dropped > 0)
+      status_->ReportStatus(tr("%1 more script errors were not shown").arg(dropped), false, false, kBlack);
   }
 }
 
-void TgwsViewPanelFrame::ReportScriptError(const QString& errorLine, const QString& errorCharacter,
-                                           const QString& errorCode, const QString& errorMessage,
-                                           const QString& errorUrl) {
+void TgwsViewPanelFrame::ReportScriptError(const ScriptError& arrived) {
   try {
     viewer_.ScriptErrorShown = true;
     scriptErrorDuringLoad_ = true;
     AdvMemo1->setSelectionBackgroundColor(kErrorSelection);
     AdvMemo1->setCaretLineVisible(false);
     ScriptError& error = viewer_.LastScriptError;
-    error = {ErrorUrlToFilePath(errorUrl), errorLine, errorCharacter, errorCode, errorMessage};
+    error = arrived;
     const bool inScenePage = ErrorInScenePage(error.FilePath, state_->runtime);
     WriteScriptErrorReport(error, inScenePage, *status_);
     if (inScenePage) {

@@ -2,9 +2,8 @@
 // The workbench: the "Scene" page with the viewer and its toolbar, and the "Source" page with
 // the page editor. It is the viewer and the editor the core reaches through its ports.
 #include <QWidget>
-#include <deque>
-#include <functional>
 
+#include "ScriptErrorQueue.h"
 #include "ViewerState.h"
 #include "WorkbenchPorts.h"
 
@@ -95,8 +94,7 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ReportScriptError(const QString& errorLine, const QString& errorCharacter, const QString& errorCode,
-                         const QString& errorMessage, const QString& errorUrl);
+  void ReportScriptError(const ScriptError& error);
   void BuildScenePage();
   void BuildSourcePage();
   void BuildBrowserMenu();
@@ -124,8 +122,7 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   bool scriptErrorDuringLoad_ = false;
   bool blankPending_ = false;  // the empty page is on its way
   // A report pauses while the windows paint; errors that arrive meanwhile wait their turn.
-  bool reportingScriptError_ = false;
-  std::deque<std::function<void()>> waitingScriptErrors_;
+  ScriptErrorQueue scriptErrors_;
 };
 
 }  // namespace zorb3d
