@@ -23,15 +23,23 @@ using zorb3d::testing::TempDir;
 
 namespace {
 
-TEST(ViewerScriptError, AnErrorOnThePagesLastLineIsReportedAndSelectedInTheEditor) {
+// A main window over an installed workspace in a temporary folder.
+struct InstalledForm {
   TempDir root;
-  const QString ws = "Documents/ZORB3D/";
-  root.write(ws + "settings/acs", "");
-  root.write(ws + "data/zb", "<html><body>start</body></html>");
-  QDir().mkpath(root.path() + ws + "o3d/assets");
   TgwsMainForm form;
   MessageBoxRecorder boxes;
-  form.RunCreationSteps({root.path() + "Documents", root.path() + "program/", root.path() + "system", "ada"});
+  InstalledForm() {
+    const QString ws = "Documents/ZORB3D/";
+    root.write(ws + "settings/acs", "");
+    root.write(ws + "data/zb", "<html><body>start</body></html>");
+    QDir().mkpath(root.path() + ws + "o3d/assets");
+    form.RunCreationSteps({root.path() + "Documents", root.path() + "program/", root.path() + "system", "ada"});
+  }
+};
+
+TEST(ViewerScriptError, AnErrorOnThePagesLastLineIsReportedAndSelectedInTheEditor) {
+  InstalledForm installed;
+  TgwsMainForm& form = installed.form;
   form.Status().SetPausesEnabled(false);
   TgwsViewPanelFrame* workbench = form.Workbench();
 
@@ -72,7 +80,7 @@ TEST(ViewerScriptError, AnErrorOnThePagesLastLineIsReportedAndSelectedInTheEdito
   EXPECT_EQ(QList<int>({lineFrom, indexFrom, lineTo, indexTo}), QList<int>({6, 0, 6, int(page.last().size())}));
   EXPECT_EQ(workbench->PageControl()->currentIndex(), 1);
   EXPECT_TRUE(workbench->ViewState().ScriptErrorShown);
-  EXPECT_FALSE(boxes.texts.contains("Unknown Error"));
+  EXPECT_FALSE(installed.boxes.texts.contains("Unknown Error"));
 }
 
 TEST(ViewerScriptError, ErrorsThePageHandlesItselfAreNotReportedLinkedFilesAre) {
@@ -106,21 +114,15 @@ TEST(ViewerScriptError, ErrorsThePageHandlesItselfAreNotReportedLinkedFilesAre) 
 }
 
 TEST(ViewerScriptError, AnErrorRaisedWhileAReportIsWrittenWaitsForItsEnd) {
-  TempDir root;
-  const QString ws = "Documents/ZORB3D/";
-  root.write(ws + "settings/acs", "");
-  root.write(ws + "data/zb", "<html><body>start</body></html>");
-  QDir().mkpath(root.path() + ws + "o3d/assets");
-  TgwsMainForm form;
-  MessageBoxRecorder boxes;
-  form.RunCreationSteps({root.path() + "Documents", root.path() + "program/", root.path() + "system", "ada"});
+  InstalledForm installed;
+  TgwsMainForm& form = installed.form;
   // Pauses on: each status line waits 50 ms while the windows paint, so the second error arrives
   // in the middle of the first report.
-  const QString pagePath = root.write("page.html",
-                                      "<html><body>\n"
-                                      "<script>setTimeout(function () { secondMissing(); }, 120);</script>\n"
-                                      "<script>firstMissing();</script>\n"
-                                      "</body></html>\n");
+  const QString pagePath = installed.root.write("page.html",
+                                                "<html><body>\n"
+                                                "<script>setTimeout(function () { secondMissing(); }, 120);</script>\n"
+                                                "<script>firstMissing();</script>\n"
+                                                "</body></html>\n");
   QSignalSpy loaded(form.Workbench()->Viewer(), &QWebEngineView::loadFinished);
   form.show();
   ASSERT_TRUE(loaded.wait(30000));  // the start page
