@@ -1,4 +1,5 @@
-// The scene runtime in headless Chromium, from disk: damaged scenes and index types on WebGL 1.
+// The scene runtime in headless Chromium, from disk: damaged scenes, index types on WebGL 1 and
+// same-named packages in different folders.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -241,6 +242,48 @@ TEST_P(IndexTypes, AreDrawnWhereTheContextCan) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, IndexTypes, ::testing::ValuesIn(kIndexCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Same-named packages -------------------------------------------------------------------------
+
+struct CacheCase {
+  const char* name;
+  const char* firstFixture;   // loaded first, from assets/first/model.o3dtgz
+  const char* secondFixture;  // then shown, from assets/second/model.o3dtgz
+  bool (*colour)(const Rgb&);
+};
+
+void PrintTo(const CacheCase& c, std::ostream* out) { *out << c.name; }
+
+const CacheCase kCacheCases[] = {
+    {"green_then_red", "cube_plain.dae", "cube_obj_colour.dae", isRed},
+    {"red_then_green", "cube_obj_colour.dae", "cube_plain.dae", isGreen},
+};
+
+class SameNamedPackages : public ::testing::TestWithParam<CacheCase> {};
+
+TEST_P(SameNamedPackages, InDifferentFoldersStayApart) {
+  const CacheCase& c = GetParam();
+  SceneWorkspace workspace;
+  QDir().mkpath(workspace.path(QStringLiteral("assets/first")));
+  QDir().mkpath(workspace.path(QStringLiteral("assets/second")));
+  ASSERT_TRUE(workspace.convert(QString::fromUtf8(c.firstFixture), QStringLiteral("first/model.o3dtgz")));
+  ASSERT_TRUE(workspace.convert(QString::fromUtf8(c.secondFixture), QStringLiteral("second/model.o3dtgz")));
+  const QString page = workspace.page(QString::fromUtf8(c.name), QStringLiteral("second/model.o3dtgz"));
+  const QString load = QStringLiteral("o3djs.scene.loadScene(g_client, 'assets/second/model.o3dtgz');");
+  ASSERT_TRUE(edit(page, load,
+                   QStringLiteral("o3djs.io.loadPackage('assets/first/model.o3dtgz').then(function () { ") + load +
+                       QStringLiteral(" });")));
+
+  const ChromiumRun run = runChromium(page, workspace.profileFolder());
+  ASSERT_TRUE(run.finished);
+  EXPECT_EQ(run.status.toStdString(), "ready") << run.message.toStdString() << run.errors.toStdString();
+  const Screenshot shot = readPng(run.screenshotPath);
+  ASSERT_TRUE(shot.loaded()) << run.errors.toStdString();
+  EXPECT_GT(shot.centreShare(c.colour), 0.9) << "the second package is shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Packages, SameNamedPackages, ::testing::ValuesIn(kCacheCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
