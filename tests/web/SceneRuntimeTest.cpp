@@ -1,5 +1,5 @@
-// The scene runtime in headless Chromium, from disk: damaged scenes, index types on WebGL 1 and
-// same-named packages in different folders.
+// The scene runtime in headless Chromium, from disk: damaged scenes, index types on WebGL 1,
+// same-named packages in different folders, and runtime scripts that fail to load.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -284,6 +284,60 @@ TEST_P(SameNamedPackages, InDifferentFoldersStayApart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Packages, SameNamedPackages, ::testing::ValuesIn(kCacheCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Runtime scripts that fail to load -----------------------------------------------------------
+
+struct RuntimeFileCase {
+  const char* name;
+  const char* removed;  // below the o3d/ folder; nullptr: none
+  bool lateRequire;     // the page requires the modules once it has loaded, then waits with whenReady
+};
+
+void PrintTo(const RuntimeFileCase& c, std::ostream* out) { *out << c.name; }
+
+const RuntimeFileCase kRuntimeFiles[] = {
+    {"webgl_missing", "o3djs/webgl.js", false},
+    {"gltf_missing", "o3djs/gltf.js", false},
+    {"shader_missing", "shaders/lit.js", false},
+    {"gltf_missing_late_require", "o3djs/gltf.js", true},
+    {"renderer_missing_late_require", "o3djs/renderer.js", true},
+    {"all_present_late_require", nullptr, true},
+};
+
+class RuntimeFiles : public ::testing::TestWithParam<RuntimeFileCase> {};
+
+TEST_P(RuntimeFiles, AFailedLoadIsShownNotCountedAsReady) {
+  const RuntimeFileCase& c = GetParam();
+  SceneWorkspace workspace;
+  ASSERT_TRUE(workspace.convert(QStringLiteral("cube_plain.dae"), QStringLiteral("cube.o3dtgz")));
+  if (c.removed) {
+    ASSERT_TRUE(QFile::remove(workspace.path(QString::fromUtf8(c.removed))));
+  }
+  const QString page = workspace.page(QString::fromUtf8(c.name), QStringLiteral("cube.o3dtgz"));
+  if (c.lateRequire) {
+    ASSERT_TRUE(edit(page, QStringLiteral("o3djs.require('o3djs.webgl');\no3djs.require('o3djs.scene');\n"), {}));
+    ASSERT_TRUE(edit(page, QStringLiteral("window.onload = init;"),
+                     QStringLiteral("window.onload = function () {\n  o3djs.require('o3djs.webgl');\n"
+                                    "  o3djs.require('o3djs.scene');\n  o3djs.whenReady(init);\n};")));
+  }
+
+  const ChromiumRun run = runChromium(page, workspace.profileFolder());
+  ASSERT_TRUE(run.finished);
+  const Screenshot shot = readPng(run.screenshotPath);
+  ASSERT_TRUE(shot.loaded()) << run.errors.toStdString();
+  if (!c.removed) {
+    EXPECT_EQ(run.status.toStdString(), "ready") << run.message.toStdString() << run.errors.toStdString();
+    EXPECT_GT(shot.centreShare(isGreen), 0.9);
+    return;
+  }
+  EXPECT_EQ(run.status.toStdString(), "error") << run.message.toStdString();
+  EXPECT_EQ(run.message.toStdString(),
+            "The scene cannot be shown: the scene runtime file " + std::string(c.removed) + " could not be loaded.");
+  expectRuntimeMessage(run, shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, RuntimeFiles, ::testing::ValuesIn(kRuntimeFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
