@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QUrl>
+
 #include "Errors.h"
 #include "FakeWorkbench.h"
 #include "TempDir.h"
@@ -38,6 +40,54 @@ TEST(ScenePage, SubstitutionReplacesEveryExactOccurrenceVerbatim) {
                         "my model.o3dtgz");
   EXPECT_EQ(page, QStringList({"a('assets/my model.o3dtgz', 'assets/my model.o3dtgz');", "b('assets/my model.o3dtgz')",
                                "c('assets/ImportExternal3D.o3dtgz')", "plain"}));
+}
+
+// The text of a single-quoted JavaScript string's content, its escapes undone; empty when a quote, a backslash
+// before anything but a quote or backslash, or "<" would end or change the string or its script element.
+QString ReadSingleQuotedJs(const QString& text) {
+  QString value;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\'' || text[i] == u'<') return {};
+    if (text[i] == u'\\') {
+      if (++i == text.size() || (text[i] != u'\\' && text[i] != u'\'')) return {};
+    }
+    value += text[i];
+  }
+  return value;
+}
+
+TEST(ScenePage, PackageNamesAreWrittenAsAUrlInASingleQuotedScriptString) {
+  const struct {
+    const char* name;       // UTF-8
+    const char* reference;  // what the page holds between the quotes
+  } cases[] = {
+      {"Part.o3dtgz", "assets/Part.o3dtgz"},
+      {"my model.o3dtgz", "assets/my model.o3dtgz"},
+      {"mod\xC3\xA8le_\xC3\xB1-2.o3dtgz", "assets/mod\xC3\xA8le_\xC3\xB1-2.o3dtgz"},
+      {"\xCE\x95\xCE\xBB\xCE\xB1\xCC\x81.o3dtgz", "assets/\xCE\x95\xCE\xBB\xCE\xB1\xCC\x81.o3dtgz"},
+      {"Chair (2) & co.o3dtgz", "assets/Chair (2) & co.o3dtgz"},
+      {"Bob's chair.o3dtgz", "assets/Bob\\'s chair.o3dtgz"},
+      {"back\\slash.o3dtgz", "assets/back%5Cslash.o3dtgz"},
+      {"#1?.o3dtgz", "assets/%231%3F.o3dtgz"},
+      {"100%.o3dtgz", "assets/100%25.o3dtgz"},
+      {"a%41.o3dtgz", "assets/a%2541.o3dtgz"},
+      {"say \"hi\".o3dtgz", "assets/say %22hi%22.o3dtgz"},
+      {"a<b>.o3dtgz", "assets/a%3Cb%3E.o3dtgz"},
+      {"x</script><script>alert(1)</script>.o3dtgz",
+       "assets/x%3C%2Fscript%3E%3Cscript%3Ealert(1)%3C%2Fscript%3E.o3dtgz"},
+      {"a');alert(1);//.o3dtgz", "assets/a\\');alert(1);%2F%2F.o3dtgz"},
+      {"a\\');alert(1);('.o3dtgz", "assets/a%5C\\');alert(1);(\\'.o3dtgz"},
+      {"line\nbreak\xE2\x80\xA8.o3dtgz", "assets/line%0Abreak%E2%80%A8.o3dtgz"},
+      {"`${x}`^|{}.o3dtgz", "assets/%60$%7Bx%7D%60%5E%7C%7B%7D.o3dtgz"},
+  };
+  for (const auto& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    const QStringList page = SubstitutePackage({"load('assets/importexternal3d.o3dtgz');"}, name);
+    ASSERT_EQ(page.size(), 1);
+    EXPECT_EQ(page[0].toStdString(), "load('" + std::string(c.reference) + "');") << c.name;
+    const QString value = ReadSingleQuotedJs(QString::fromUtf8(c.reference));
+    EXPECT_EQ(QUrl::fromPercentEncoding(value.toUtf8()).toStdString(), "assets/" + std::string(c.name)) << c.name;
+  }
 }
 
 TEST(ScenePage, BuildPutsThePageInTheEditorAndTheWorkingFile) {

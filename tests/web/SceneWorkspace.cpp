@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 
 #include "ConverterRun.h"
 
@@ -31,6 +34,42 @@ bool SceneWorkspace::convert(const QString& fixtureName, const QString& package,
   QStringList arguments = switches;
   arguments << converter_testing::fixture(fixtureName) << root_ + QStringLiteral("assets/") + package;
   return converter_testing::runConverter(arguments).exitCode == 0;
+}
+
+bool SceneWorkspace::writePackage(const QString& package, const QByteArray& bytes) {
+  const QString file = root_ + QStringLiteral("assets/") + package;
+  QDir().mkpath(QFileInfo(file).path());
+  QFile out(file), companion(file + QStringLiteral(".js"));
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return false;
+  if (!companion.open(QIODevice::WriteOnly)) return false;
+  const QByteArray name = QJsonDocument(QJsonArray{QFileInfo(file).fileName()}).toJson(QJsonDocument::Compact);
+  companion.write("o3djs.io.packageArrived(" + name.mid(1, name.size() - 2) + ", \"" + bytes.toBase64() + "\");\n");
+  return true;
+}
+
+SceneWorkspace::Import SceneWorkspace::import(const QString& modelPath) {
+  const QString workspace = dir_.path();
+  QDir().mkpath(workspace + QStringLiteral("data"));
+  QDir().mkpath(workspace + QStringLiteral("settings"));
+  QFile::copy(QStringLiteral(ZORB3D_SOURCE_DIR "/data/o3dbl"), workspace + QStringLiteral("data/o3dbl"));
+  QProcess cli;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("HOME"), workspace);  // the local layout: the staged converter
+  environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
+  cli.setProcessEnvironment(environment);
+  cli.setProcessChannelMode(QProcess::MergedChannels);
+  cli.start(QStringLiteral(ZORB3D_STAGE_DIR "/zorb3d-cli"),
+            {QStringLiteral("import"), modelPath, QStringLiteral("--workspace"), workspace});
+  Import result;
+  if (!cli.waitForFinished(120000)) {
+    cli.kill();
+    cli.waitForFinished();
+    result.output = QStringLiteral("timed out");
+    return result;
+  }
+  result.exitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -2;
+  result.output = QString::fromUtf8(cli.readAll());
+  return result;
 }
 
 QString SceneWorkspace::page(const QString& name, const QString& package) {

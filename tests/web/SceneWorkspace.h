@@ -13,10 +13,20 @@ class SceneWorkspace {
   SceneWorkspace();
   // Converts a converter fixture into assets/<package>; false when the converter fails.
   bool convert(const QString& fixtureName, const QString& package, const QStringList& switches = {});
+  // Writes assets/<package> and the companion script that hands its bytes to pages opened from disk.
+  bool writePackage(const QString& package, const QByteArray& bytes);
   // Writes <name>.html from the default template pointing at assets/<package>; returns its path.
   QString page(const QString& name, const QString& package);
+  // Imports a model as the publisher does, with the staged zorb3d-cli and converter, into this
+  // workspace (the default template from the sources); the page is path("temp.html").
+  struct Import {
+    int exitCode = -1;
+    QString output;
+  };
+  Import import(const QString& modelPath);
   QString path(const QString& relative) const { return root_ + relative; }
   QString profileFolder() const { return dir_.file(QStringLiteral("profile")); }
+  QString folder() const { return dir_.path(); }
 
  private:
   zorb3d::testing::TempDir dir_;

@@ -1,11 +1,12 @@
 #include "Screenshot.h"
 
 #include <QFile>
-#include <algorithm>
-#include <cstdlib>
-#include <QProcess>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <algorithm>
+#include <cstdlib>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -79,6 +80,9 @@ ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, c
   run.status = result[QStringLiteral("status")].toString();
   run.message = result[QStringLiteral("message")].toString();
   run.dom = result[QStringLiteral("dom")].toString();
+  run.recorded = result[QStringLiteral("recorded")].toBool();
+  for (const QJsonValue& dialog : result[QStringLiteral("dialogs")].toArray()) run.dialogs << dialog.toString();
+  for (const QJsonValue& error : result[QStringLiteral("scriptErrors")].toArray()) run.scriptErrors << error.toString();
   return run;
 }
 

@@ -29,7 +29,9 @@ double differingShare(const Screenshot& a, const Screenshot& b);
 Screenshot readPng(const QString& path);
 
 // A page opened from disk in headless Chromium, once the runtime said "ready" or "error" (or 30 s
-// passed): its screenshot, the runtime's status and message, and the page's DOM.
+// passed): its screenshot, the runtime's status and message, the page's DOM, and what the page's
+// scripts did besides: dialogs they opened and errors they left uncaught (recorded is false when the
+// recorder of those could not be put into the page).
 struct ChromiumRun {
   bool finished = false;
   QString screenshotPath;
@@ -37,6 +39,9 @@ struct ChromiumRun {
   QString message;
   QString dom;
   QString errors;
+  bool recorded = false;
+  QStringList dialogs;
+  QStringList scriptErrors;
 };
 // With interact, the run also drags across the view and turns the wheel away, leaving
 // <screenshot>.drag.png and <screenshot>.wheel.png.

@@ -1,6 +1,8 @@
 // Opens a scene page in headless Chromium through chromedriver (loopback only), waits until the
 // scene runtime reports "ready" or "error" (at most 30 s), saves a screenshot and prints
-// {"status": ..., "message": ...} as one JSON line.
+// {"status": ..., "message": ..., "recorded": ..., "dialogs": [...], "scriptErrors": [...]} as one
+// JSON line. Before any of the page's scripts runs, a recorder replaces the dialogs (alert, confirm,
+// prompt, print) and notes their calls and every uncaught script error or rejection.
 // With SHOOT_INTERACT=1 it then drags across the view (<png>.drag.png) and turns the mouse wheel
 // five notches away (<png>.wheel.png), saving a screenshot after each.
 // usage: node shoot-page.js <page url> <png path> <profile folder> [chromium flag ...]
@@ -24,6 +26,24 @@ function freePort() {
     });
   });
 }
+
+const RECORDER = `(function () {
+  var record = {dialogs: [], errors: []};
+  Object.defineProperty(window, '__shootPageRecord', {value: record});
+  ['alert', 'confirm', 'prompt', 'print'].forEach(function (name) {
+    window[name] = function (text) {
+      record.dialogs.push(name + '(' + (text === undefined ? '' : String(text)) + ')');
+      return name === 'confirm' ? false : null;
+    };
+  });
+  window.addEventListener('error', function (event) {
+    if (event instanceof ErrorEvent) record.errors.push(event.message + ' (' + event.filename + ':' + event.lineno + ')');
+  });
+  window.addEventListener('unhandledrejection', function (event) {
+    var reason = event.reason;
+    record.errors.push('unhandled rejection: ' + (reason && reason.message ? reason.message : String(reason)));
+  });
+})();`;
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -61,6 +81,8 @@ async function main() {
       capabilities: {alwaysMatch: {browserName: 'chrome', 'goog:chromeOptions': {binary: chromium, args}}},
     });
     session = created.sessionId;
+    await call(base, 'POST', `/session/${session}/goog/cdp/execute`,
+               {cmd: 'Page.addScriptToEvaluateOnNewDocument', params: {source: RECORDER}});
     await call(base, 'POST', `/session/${session}/url`, {url: pageUrl});
     const read = () => call(base, 'POST', `/session/${session}/execute/sync`, {
       script: 'var r = document.documentElement; return [r.getAttribute("data-o3d-status") || "", ' +
@@ -100,7 +122,11 @@ async function main() {
     const viewport = await call(base, 'POST', `/session/${session}/execute/sync`, {
       script: 'return [window.innerWidth, window.innerHeight];', args: [],
     });
-    console.log(JSON.stringify({status: state[0], message: state[1], dom: state[2], viewport}));
+    const record = await call(base, 'POST', `/session/${session}/execute/sync`, {
+      script: 'var r = window.__shootPageRecord; return r ? [r.dialogs, r.errors] : null;', args: [],
+    });
+    console.log(JSON.stringify({status: state[0], message: state[1], dom: state[2], viewport, recorded: record !== null,
+                                dialogs: record ? record[0] : [], scriptErrors: record ? record[1] : []}));
   } finally {
     if (session) await call(base, 'DELETE', `/session/${session}`).catch(() => {});
     driver.kill();

@@ -7,8 +7,10 @@ o3djs.io = o3djs.io || {};
 
 (function (io) {
   'use strict';
-  var arrived = {};  // package file name -> base64 text
-  var waiting = {};  // package file name -> [callback]
+  var arrived = {};  // companion script URL -> base64 text
+  var waiting = {};  // companion script URL -> the promise of its base64 text
+  var arrivedByName = {};  // package file name -> base64 text, from calls outside a companion script
+  var deliver = {};  // companion script URL -> resolves its promise
 
   function fileName(url) {
     var path = url.split(/[?#]/)[0];
@@ -20,6 +22,14 @@ o3djs.io = o3djs.io || {};
     }
   }
 
+  // The full URL of a package's companion script: ".js" after the package's path.
+  function companionUrl(url) {
+    var resolved = new URL(url, document.baseURI);
+    resolved.hash = '';
+    resolved.pathname += '.js';
+    return resolved.href;
+  }
+
   function decodeBase64(text) {
     var binary = atob(text);
     var bytes = new Uint8Array(binary.length);
@@ -27,35 +37,58 @@ o3djs.io = o3djs.io || {};
     return bytes;
   }
 
-  // Called by a package's companion script.
+  // Called by a package's companion script. The package is known by that script's URL, so
+  // same-named packages in different folders stay apart; the name counts only for calls made
+  // outside a script file.
   io.packageArrived = function (name, base64) {
-    arrived[name] = base64;
-    var callbacks = waiting[name] || [];
-    delete waiting[name];
-    callbacks.forEach(function (callback) { callback(); });
+    var script = document.currentScript;
+    if (!script || !script.src) {
+      arrivedByName[name] = base64;
+      return;
+    }
+    var src = new URL(script.src);
+    src.hash = '';
+    arrived[src.href] = base64;
+    if (deliver[src.href]) deliver[src.href](base64);
   };
 
+  // The base64 text of the package at url, from its companion script (loaded once).
+  function companionText(url) {
+    var src = companionUrl(url);
+    if (arrived[src] !== undefined) return Promise.resolve(arrived[src]);
+    if (arrivedByName[fileName(url)] !== undefined) return Promise.resolve(arrivedByName[fileName(url)]);
+    if (!waiting[src]) {
+      waiting[src] = new Promise(function (resolve, reject) {
+        var finish = function (error) {
+          delete waiting[src];
+          delete deliver[src];
+          if (error) reject(error);
+        };
+        deliver[src] = function (base64) {
+          finish();
+          resolve(base64);
+        };
+        var script = document.createElement('script');
+        script.src = src;
+        script.onerror = function () {
+          finish(new Error(url + ' was not found'));
+        };
+        script.onload = function () {
+          if (arrived[src] === undefined) finish(new Error('the package script of ' + url + ' holds no package'));
+        };
+        document.head.appendChild(script);
+      });
+    }
+    return waiting[src];
+  }
+
   function loadCompanion(url) {
-    var name = fileName(url);
-    return new Promise(function (resolve, reject) {
-      var deliver = function () {
-        try {
-          resolve(decodeBase64(arrived[name]));
-        } catch (e) {
-          reject(new Error('the package script of ' + url + ' is damaged'));
-        }
-      };
-      if (arrived[name] !== undefined) return deliver();
-      (waiting[name] = waiting[name] || []).push(deliver);
-      var script = document.createElement('script');
-      script.src = url + '.js';
-      script.onerror = function () {
-        reject(new Error(url + ' was not found'));
-      };
-      script.onload = function () {
-        if (arrived[name] === undefined) reject(new Error('the package script of ' + url + ' holds no package'));
-      };
-      document.head.appendChild(script);
+    return companionText(url).then(function (base64) {
+      try {
+        return decodeBase64(base64);
+      } catch (e) {
+        throw new Error('the package script of ' + url + ' is damaged');
+      }
     });
   }
 
@@ -73,8 +106,11 @@ o3djs.io = o3djs.io || {};
     var fromDisk = window.location.protocol === 'file:';
     var first = fromDisk ? loadCompanion : fetchBytes;
     var second = fromDisk ? fetchBytes : loadCompanion;
-    return first(url).catch(function (firstError) {
-      return second(url).catch(function () {
+    var attempt = function (load) {
+      return Promise.resolve(url).then(load);
+    };
+    return attempt(first).catch(function (firstError) {
+      return attempt(second).catch(function () {
         throw firstError;
       });
     });

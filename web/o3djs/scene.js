@@ -11,6 +11,14 @@ o3djs.scene = o3djs.scene || {};
 (function (scene) {
   'use strict';
 
+  // The runtime's own errors are plain Errors with a message for people; anything else (a
+  // TypeError from data the checks missed, say) is logged and named by what it concerns.
+  function reason(error) {
+    if (error && error.constructor === Error) return error.message;
+    if (window.console) console.error(error);
+    return 'the package scene could not be read';
+  }
+
   scene.loadScene = function (client) {
     var rest = Array.prototype.slice.call(arguments, 1);
     var urlAt = rest.findIndex(function (argument) { return typeof argument === 'string'; });
@@ -29,7 +37,7 @@ o3djs.scene = o3djs.scene || {};
         return loaded;
       })
       .catch(function (error) {
-        client.showError('The scene package could not be shown: ' + error.message + '.');
+        client.showError('The scene package could not be shown: ' + reason(error) + '.');
         if (callback) callback(client, error);
       });
   };

@@ -13,6 +13,31 @@ QString PackageName(const PublisherState& state) {
   return QFileInfo(state.paths.AppDir + layout::kAssetsFolder + state.runtime.PackageFileName).fileName();
 }
 
+// The name as a URL path segment: what a segment may hold stays (letters, digits, "-._~!$&'()*+,;=:@"), and so
+// do blanks and non-ASCII letters, digits and marks, which browsers encode themselves; the rest is percent-encoded.
+QString UrlPathSegment(const QString& name) {
+  static const QByteArray kKept = QByteArrayLiteral("!$&'()*+,;=:@ ");
+  QString segment;
+  for (const char32_t c : name.toUcs4()) {
+    const QString character = QString::fromUcs4(&c, 1);
+    if (c >= 0x80 && (QChar::isLetterOrNumber(c) || QChar::isMark(c)))
+      segment += character;
+    else
+      segment += QString::fromLatin1(character.toUtf8().toPercentEncoding(kKept));
+  }
+  return segment;
+}
+
+// The text as the content of a single-quoted JavaScript string.
+QString SingleQuotedJsText(const QString& text) {
+  QString escaped;
+  for (const QChar c : text) {
+    if (c == u'\\' || c == u'\'') escaped += u'\\';
+    escaped += c;
+  }
+  return escaped;
+}
+
 }  // namespace
 
 QString DefaultTemplatePath(const WorkspacePaths& paths) { return paths.AppDir + layout::kDefaultTemplate; }
@@ -26,7 +51,7 @@ QString ChooseTemplate(const WorkspacePaths& paths, const GeneralSettings& setti
 }
 
 QStringList SubstitutePackage(const QStringList& templateLines, const QString& packageName) {
-  const QString reference = QStringLiteral("assets/") + packageName;
+  const QString reference = QStringLiteral("assets/") + SingleQuotedJsText(UrlPathSegment(packageName));
   QStringList lines;
   lines.reserve(templateLines.size());
   for (const QString& line : templateLines) lines << QString(line).replace(kPackagePlaceholder, reference);

@@ -1,10 +1,10 @@
 #pragma once
 // Scene page generation: the page that shows the imported package, made from a template by
 // replacing its package placeholder.
-#include "PublisherState.h"
-
 #include <QStringList>
 #include <functional>
+
+#include "PublisherState.h"
 
 namespace zorb3d {
 
@@ -17,7 +17,8 @@ inline const QString kPackagePlaceholder = QStringLiteral("assets/importexternal
 QString DefaultTemplatePath(const WorkspacePaths& paths);
 // The template in use: the user's base scene when chosen and present, else the default one.
 QString ChooseTemplate(const WorkspacePaths& paths, const GeneralSettings& settings);
-// The template's lines with every placeholder pointing at "assets/" + packageName.
+// The template's lines with every placeholder pointing at "assets/" + packageName, the name written for a URL
+// inside a single-quoted JavaScript string: percent-encoded where a URL path needs it, then ' and \ escaped.
 QStringList SubstitutePackage(const QStringList& templateLines, const QString& packageName);
 
 // Holds the lines of the last generated page.
