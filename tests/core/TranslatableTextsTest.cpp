@@ -41,6 +41,7 @@ constexpr MarkedText kMarkedTexts[] = {
     {"TranslateSTL2DAE", "Only Single Objects Currently Supported %1"},
     {"ScriptErrors", "Script Error"},
     {"ScriptErrors", "Linked File %1"},
+    {"StructureDeclarations", "%1 Declared at Line %2 Colom %3"},
     {"Pictures", "Interactive 3D scenes for the web"},
     {"zorb3d::StatusBox", "Copy"},
     {"zorb3d::StatusBox", "Select All"},
