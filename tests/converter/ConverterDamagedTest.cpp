@@ -24,11 +24,14 @@ struct DamagedDocument {
 void PrintTo(const DamagedDocument& damaged, std::ostream* out) { *out << damaged.fixture; }
 
 const DamagedDocument kDamagedDocuments[] = {
-    {"damaged_empty_float_array.dae", kDamaged},      // positions read from an array of no numbers
-    {"damaged_accessor_offset.dae", kDamaged},        // positions read far past their array
-    {"damaged_node_instances_itself.dae", kDamaged},  // endless recursion through <instance_node>
-    {"damaged_joint_index.dae", kDamaged},            // a skin weight names a joint that is not there
-    {"damaged_weight_index.dae", kDamaged},           // a skin weight index past the weights (an abort)
+    {"damaged_empty_float_array.dae", kDamaged},         // positions read from an array of no numbers
+    {"damaged_count_attribute.dae", kDamaged},           // one byte of "count" damaged: the array is empty
+    {"damaged_accessor_offset.dae", kDamaged},           // positions read far past their array
+    {"damaged_polylist_without_vcount.dae", kDamaged},   // polygon sizes missing
+    {"damaged_polylist_without_indices.dae", kDamaged},  // a count but no <p> (an abort)
+    {"damaged_node_instances_itself.dae", kDamaged},     // endless recursion through <instance_node>
+    {"damaged_joint_index.dae", kDamaged},               // a skin weight names a joint that is not there
+    {"damaged_weight_index.dae", kDamaged},              // a skin weight index past the weights (an abort)
 };
 
 struct Conversion {
