@@ -1,14 +1,15 @@
 #include "DocumentReader.h"
 
+#include <assimp/config.h>
+#include <assimp/postprocess.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <assimp/config.h>
-#include <assimp/postprocess.h>
-
+#include "ChildRun.h"
 #include "ConversionError.h"
 #include "ReadingLimits.h"
 
@@ -133,19 +134,13 @@ std::string toUtf8Document(std::string bytes) {
   return text;
 }
 
-ReadDocument readColladaDocument(const std::string& path) {
-  const std::string text = toUtf8Document(readWholeFile(path));
-  if (text.empty()) throw ConversionError("the file is empty");
-
+ReadDocument readColladaText(const std::string& text) {
   ReadDocument document;
   document.importer = std::make_unique<Assimp::Importer>();
   Assimp::Importer& importer = *document.importer;
   importer.SetPropertyBool(AI_CONFIG_IMPORT_NO_SKELETON_MESHES, true);
   const unsigned flags = aiProcess_ValidateDataStructure | aiProcess_Triangulate | aiProcess_SortByPType;
-  {
-    const ReadingLimits limits(text.size(), path);
-    document.scene = importer.ReadFileFromMemory(text.data(), text.size(), flags, "dae");
-  }
+  document.scene = importer.ReadFileFromMemory(text.data(), text.size(), flags, "dae");
   if (!document.scene) {
     std::string reason = importer.GetErrorString();
     if (reason.find("bad_alloc") != std::string::npos) {
@@ -153,7 +148,8 @@ ReadDocument readColladaDocument(const std::string& path) {
                             std::to_string(ReadingLimits::memoryLimitBytes(text.size()) >> 20) +
                             " MB (a damaged number or list?)");
     }
-    std::replace_if(reason.begin(), reason.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    std::replace_if(
+        reason.begin(), reason.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
     throw ConversionError("not a valid COLLADA document" + (reason.empty() ? "" : " (" + reason + ")"));
   }
   const aiScene& scene = *document.scene;
@@ -163,6 +159,19 @@ ReadDocument readColladaDocument(const std::string& path) {
   if (!hasTriangles || !scene.mRootNode) throw ConversionError("the document holds no triangle geometry");
   document.filters = documentSamplerFilters(text);
   return document;
+}
+
+ReadDocument readColladaDocument(const std::string& path) {
+  const std::string text = toUtf8Document(readWholeFile(path));
+  if (text.empty()) throw ConversionError("the file is empty");
+  const ReadingLimits limits(text.size(), path);
+  // A crash of the library ends only the child, which inherits the memory limit and dies with this
+  // process at the time limit. It has this process's memory, so a reading that ends normally there
+  // ends normally here.
+  if (!endsNormallyInChild([&] { readColladaText(text); })) {
+    throw ConversionError("the document is damaged and could not be read");
+  }
+  return readColladaText(text);
 }
 
 }  // namespace o3dconverter

@@ -1,11 +1,11 @@
 #pragma once
 // Reads a COLLADA document with assimp into triangle meshes.
+#include <assimp/scene.h>
+
+#include <assimp/Importer.hpp>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <assimp/Importer.hpp>
-#include <assimp/scene.h>
 
 namespace o3dconverter {
 
@@ -22,8 +22,14 @@ struct ReadDocument {
 };
 
 // Throws ConversionError when the file cannot be read, is not a valid COLLADA document
-// or holds no triangle mesh. Lines and points are left for the caller to skip.
+// or holds no triangle mesh. Lines and points are left for the caller to skip. The reading runs
+// under ReadingLimits, first in a child process: a crash of the library there (a damaged document)
+// becomes a ConversionError here.
 ReadDocument readColladaDocument(const std::string& path);
+
+// The same reading of UTF-8 text, in this process and without limits: a document that crashes
+// the library crashes the caller.
+ReadDocument readColladaText(const std::string& text);
 
 // The first <minfilter> and <magfilter> of the document's samplers.
 SamplerFilters documentSamplerFilters(const std::string& text);

@@ -74,6 +74,24 @@ TEST(CliImport, RefusalsAndOptions) {
   EXPECT_EQ(Cli(dir, {"import", dae, "--workspace", dir.path() + "nowhere"}).exitCode, 2);
 }
 
+// A document that crashes the reading library: the converter's own line, not a crash report.
+TEST(CliImport, DamagedDocumentShowsTheConvertersLine) {
+  TempDir dir;
+  const QString ws = MakeWorkspace(dir);
+  const QString dae = dir.path() + "damaged.dae";
+  ASSERT_TRUE(QFile::copy(QString(ZORB3D_SOURCE_DIR) + "/tests/converter/fixtures/damaged_empty_float_array.dae", dae));
+  const CliRun run = Cli(dir, {"import", dae, "--workspace", ws});
+  const QString all = run.out.join('\n') + '\n' + run.err;
+  EXPECT_EQ(run.exitCode, 1) << all.toStdString();
+  EXPECT_TRUE(run.out.contains("o3dConverter: " + dir.path() +
+                               "damaged_temp.dae: the document is damaged and could not be read"))
+      << all.toStdString();
+  EXPECT_EQ(all.count("o3dConverter"), 1) << all.toStdString();
+  EXPECT_FALSE(all.contains("terminated abnormally")) << all.toStdString();
+  EXPECT_FALSE(QFile::exists(ws + "o3d/assets/damaged.o3dtgz"));
+  EXPECT_FALSE(QFile::exists(dir.path() + "damaged_temp.dae"));
+}
+
 TEST(CliImport, ConverterSwitchesAreOptions) {
   TempDir dir;
   const QString ws = MakeWorkspace(dir);
