@@ -1,5 +1,8 @@
 #include "SourceEditor.h"
 
+#include <Qsci/qsciapis.h>
+#include <Qsci/qscilexer.h>
+
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -44,7 +47,14 @@ SourceEditor::SourceEditor(QWidget* parent)
   connect(this, &QsciScintillaBase::SCN_DWELLEND, this, &SourceEditor::HoverEnded);
 }
 
-SourceEditor::~SourceEditor() = default;
+// The completion entries are prepared in a thread that reads the lexer: they go first.
+SourceEditor::~SourceEditor() {
+  setLexer(nullptr);
+  if (apis_) {
+    apis_->lexer()->setAPIs(nullptr);
+    delete apis_;
+  }
+}
 
 void SourceEditor::ApplySettings() {
   setUtf8(true);
