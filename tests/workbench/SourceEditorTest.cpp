@@ -71,6 +71,17 @@ TEST(SourceEditor, SettingsOfTheEditor) {
   const int digitWidth = QFontMetrics(EditorFont()).horizontalAdvance(QStringLiteral("0000"));
   EXPECT_GE(e.marginWidth(SourceEditor::kNumberMargin), digitWidth);
   EXPECT_EQ(e.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEBACK), 0xE2E2E2);
+  EXPECT_EQ(e.SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLEALWAYS), 1);
+  // Markers show in the gutter, never as a line's background.
+  EXPECT_EQ(e.marginWidth(SourceEditor::kModifiedMargin), 4);
+  EXPECT_EQ(e.marginMarkerMask(SourceEditor::kModifiedMargin), 1 << ModifiedLineMarks::kMarker);
+  EXPECT_EQ(e.marginMarkerMask(SourceEditor::kBookmarkMargin), 0x7);
+  for (const int style : {1, 2, 3, 4, 5, 0}) {  // a lexer keeps the gutter
+    w.page().SelectScriptStyle(style);
+    EXPECT_EQ(e.marginMarkerMask(SourceEditor::kModifiedMargin), 1 << ModifiedLineMarks::kMarker) << style;
+    EXPECT_GE(e.marginWidth(SourceEditor::kNumberMargin), digitWidth) << style;
+    EXPECT_EQ(e.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, QsciScintillaBase::STYLE_LINENUMBER), 0xEEEEEE);
+  }
   EXPECT_FALSE(e.ActiveLineShown());  // switched off by the start-up set-up
   EXPECT_EQ(e.SendScintilla(QsciScintillaBase::SCI_GETMOUSEDWELLTIME), SourceEditor::kDwellMilliseconds);
   EXPECT_EQ(QFontInfo(EditorFont()).pixelSize(), 13);

@@ -14,13 +14,14 @@ bool Valid(int number) { return number >= 1 && number <= EditorBookmarks::kCount
 
 }  // namespace
 
-EditorBookmarks::EditorBookmarks(QsciScintilla& editor, int margin) : editor_(editor) {
+EditorBookmarks::EditorBookmarks(QsciScintilla& editor, int margin, const QColor& ground) : editor_(editor) {
   unsigned mask = 0;
   for (int number = 1; number <= kCount; ++number) {
     editor_.markerDefine(DrawLabelBadge(QString::number(number), kSignSize), Marker(number));
     mask |= 1u << Marker(number);
   }
-  editor_.setMarginType(margin, QsciScintilla::SymbolMargin);
+  editor_.setMarginType(margin, QsciScintilla::SymbolMarginColor);
+  editor_.setMarginBackgroundColor(margin, ground);
   editor_.setMarginWidth(margin, kSignSize + 4);
   editor_.setMarginMarkerMask(margin, int(mask));
 }

@@ -2,6 +2,7 @@
 // Bookmarks 1 to 3 of the page editor: a sign in the gutter, one line each.
 #include <optional>
 
+class QColor;
 class QsciScintilla;
 
 namespace zorb3d {
@@ -10,8 +11,8 @@ class EditorBookmarks {
  public:
   static constexpr int kCount = 3;
 
-  // The signs show in `margin`; bookmark N uses the editor's marker N - 1.
-  EditorBookmarks(QsciScintilla& editor, int margin);
+  // The signs show in `margin` on `ground`; bookmark N uses the editor's marker N - 1.
+  EditorBookmarks(QsciScintilla& editor, int margin, const QColor& ground);
 
   // Marks the caret line as bookmark `number`; the line it marked before loses its sign.
   void Set(int number);

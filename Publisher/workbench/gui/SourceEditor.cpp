@@ -35,7 +35,7 @@ bool IsStructureKey(int key) {
 SourceEditor::SourceEditor(QWidget* parent)
     : QsciScintilla(parent),
       lexers_(this),
-      bookmarks_(std::make_unique<EditorBookmarks>(*this, kBookmarkMargin)),
+      bookmarks_(std::make_unique<EditorBookmarks>(*this, kBookmarkMargin, kGutter)),
       modifiedLines_(new ModifiedLineMarks(*this, kModifiedMargin)),
       urls_(new UrlHighlighter(*this)) {
   setObjectName(QStringLiteral("AdvMemo1"));
@@ -65,13 +65,14 @@ void SourceEditor::ApplySettings() {
   setAutoIndent(false);
   setWrapMode(WrapNone);
   setCaretLineBackgroundColor(kActiveLine);
+  SendScintilla(SCI_SETCARETLINEVISIBLEALWAYS, 1);  // also while a menu or dialog has the focus
   SetActiveLineShown(true);
   setSelectionForegroundColor(kSelectionText);
   setSelectionBackgroundColor(kNavy);
   setEdgeMode(EdgeLine);
   setEdgeColumn(kRightMarginColumn);
   setEdgeColor(kRightMargin);
-  setFolding(NoFoldStyle);
+  setFolding(NoFoldStyle, kFoldMargin);
   setCallTipsPosition(CallTipsBelowText);
   setCallTipsStyle(CallTipsNoContext);
   setAutoCompletionSource(AcsNone);
@@ -119,7 +120,7 @@ void SourceEditor::ShowScriptStyle(int style) {
     setFont(EditorFont());
     setColor(Qt::black);
     setPaper(Qt::white);
-    setFolding(NoFoldStyle);
+    setFolding(NoFoldStyle, kFoldMargin);
   }
   ApplyGutter();
 }
@@ -130,8 +131,8 @@ void SourceEditor::SetUpCompletion(const std::optional<CompletionLists>& lists) 
 }
 
 void SourceEditor::SetUpCodeFolding(bool javaScript) {
-  setFolding(NoFoldStyle);
-  if (javaScript) setFolding(BoxedTreeFoldStyle, kModifiedMargin + 1);
+  setFolding(NoFoldStyle, kFoldMargin);
+  if (javaScript) setFolding(BoxedTreeFoldStyle, kFoldMargin);
   recolor();
   update();
 }

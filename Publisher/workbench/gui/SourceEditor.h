@@ -25,6 +25,7 @@ class SourceEditor : public QsciScintilla {
   static constexpr int kNumberMargin = 0;
   static constexpr int kBookmarkMargin = 1;
   static constexpr int kModifiedMargin = 2;
+  static constexpr int kFoldMargin = 3;
   static constexpr int kDwellMilliseconds = 500;
 
   explicit SourceEditor(QWidget* parent = nullptr);

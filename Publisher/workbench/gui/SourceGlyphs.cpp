@@ -18,18 +18,22 @@ QPixmap EmptyPixmap(QSize size) {
   return pixmap;
 }
 
-void DrawCurvedArrow(QPainter& p, qreal s, bool clockwise) {
-  // A half circle with an arrow head at its lower end: undo turns left, redo turns right.
-  const qreal sign = clockwise ? -1 : 1;
-  QPainterPath arc;
-  const QRectF box(s * 0.22, s * 0.22, s * 0.56, s * 0.56);
-  arc.arcMoveTo(box, clockwise ? 180 : 0);
-  arc.arcTo(box, clockwise ? 180 : 0, sign * -200);
-  p.drawPath(arc);
-  const QPointF tip = clockwise ? QPointF(s * 0.76, s * 0.58) : QPointF(s * 0.24, s * 0.58);
-  const qreal dx = clockwise ? -1 : 1;
-  p.drawLine(tip, tip + QPointF(dx * s * 0.02, -s * 0.24));
-  p.drawLine(tip, tip + QPointF(dx * s * 0.24, s * 0.02));
+void DrawTurningArrow(QPainter& p, qreal s, bool redo) {
+  // An arrow that turns back: undo points left, redo right.
+  p.save();
+  if (redo) {
+    p.translate(s, 0);
+    p.scale(-1, 1);
+  }
+  QPainterPath path;
+  path.moveTo(s * 0.22, s * 0.35);
+  path.lineTo(s * 0.58, s * 0.35);
+  path.arcTo(QRectF(s * 0.36, s * 0.35, s * 0.44, s * 0.44), 90, -180);
+  path.lineTo(s * 0.4, s * 0.79);
+  p.drawPath(path);
+  p.drawLine(QPointF(s * 0.22, s * 0.35), QPointF(s * 0.38, s * 0.19));
+  p.drawLine(QPointF(s * 0.22, s * 0.35), QPointF(s * 0.38, s * 0.51));
+  p.restore();
 }
 
 void DrawLens(QPainter& p, qreal s) {
@@ -48,7 +52,7 @@ QPixmap DrawSourceGlyph(SourceGlyph glyph, int size) {
   switch (glyph) {
     case SourceGlyph::Undo:
     case SourceGlyph::Redo:
-      DrawCurvedArrow(p, s, glyph == SourceGlyph::Redo);
+      DrawTurningArrow(p, s, glyph == SourceGlyph::Redo);
       break;
     case SourceGlyph::Find:
       DrawLens(p, s);

@@ -13,7 +13,6 @@
 #include "EditorCommentSurround.h"
 #include "EditorSearchDialogs.h"
 #include "Errors.h"
-#include "JavaScriptLibraryList.h"
 #include "Pauses.h"
 #include "PublisherState.h"
 #include "SceneRun.h"
@@ -112,8 +111,8 @@ void SourcePage::Bind(PublisherState& state, StatusChannels& status, Pauses& pau
 void SourcePage::SetUp() {
   AdvMemo1->SetActiveLineShown(false);
   if (!state_ || !status_) return;
-  std::vector<TJSList> records;
-  AdvMemo1->SetUpCompletion(SetUpAutoCompletion(state_->paths.AppDir + layout::kCompletionList, records, *status_));
+  AdvMemo1->SetUpCompletion(
+      SetUpAutoCompletion(state_->paths.AppDir + layout::kCompletionList, completionRecords_, *status_));
   ShowCommentStyle(menus_, state_->settings.CommentStyle);
   SelectScriptStyle(state_->settings.ScriptStyle);
   SetO3DMode(o3dMode_);

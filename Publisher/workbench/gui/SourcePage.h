@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "DeclarationLookup.h"
+#include "JavaScriptLibraryList.h"
 #include "SourceMenus.h"
 
 class QHBoxLayout;
@@ -126,6 +127,7 @@ class SourcePage : public QWidget {
   EditorFindDialog* findDialog_ = nullptr;
   EditorReplaceDialog* replaceDialog_ = nullptr;
 
+  std::vector<TJSList> completionRecords_;  // kept until the program ends
   DeclarationLookup declarations_;
   QString hoveredWord_;
   bool o3dMode_ = true;
