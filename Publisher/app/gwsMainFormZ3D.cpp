@@ -53,7 +53,7 @@ TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), spl
   BuildWindow();
   status_ = std::make_unique<GuiStatusChannels>(
       StatusWidgets{mainTab_->Status(), statusLabel_, workbench_->Progress(), workbench_->PageControl(), this});
-  workbench_->Bind(state_, *status_);
+  workbench_->Bind(state_, *status_, status_->WindowPauses());
   documents_ = new TdfDocumentsForm(this);
   importer_ =
       new ImportController(state_, *status_, status_->WindowPauses(), *workbench_, *workbench_, *converterTab_, this);
@@ -152,6 +152,7 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
     LoadSettings();
     ShowSplashStatus(tr("Checking Dependencies"), 50);
     CheckDependencies(paths, *status_);
+    workbench_->SetUpWorkbench();
     SetLanguage(state_.settings.LanguageIndex);
     converterTab_->FillConverterTab();
     CopyStartFiles(paths);

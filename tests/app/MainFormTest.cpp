@@ -39,6 +39,7 @@ struct Machine {
     root.write(ws + "settings/acs", "");
     root.write(ws + "data/zb", "<html><body>start</body></html>");
     root.write(ws + "data/zbt", "jpeg");
+    root.write(ws + "data/jsacl", "Function\nwindow\nnone\nalert\n(message)\nShows a message.\nalert('hi');\n-\n");
     QDir().mkpath(installedWorkspace() + "o3d/assets");
   }
 };
@@ -90,8 +91,8 @@ TEST(MainForm, MissingSettingsOrDocumentsFolderShowTheirErrorsAndTheWindowStillW
   {
     TgwsMainForm form;
     MessageBoxRecorder boxes;
-    form.RunCreationSteps(m.environment());  // local layout, no settings file
-    EXPECT_EQ(boxes.texts, QStringList{"Could Not Load General Settings File"});
+    form.RunCreationSteps(m.environment());  // local layout, no settings file, no completion list
+    EXPECT_EQ(boxes.texts, (QStringList{"Could Not Load General Settings File", "Could Not Load AutoCompletion List"}));
     EXPECT_TRUE(form.State().paths.LocalWorkspace);
     EXPECT_TRUE(form.State().options.PrettyPrint);
   }

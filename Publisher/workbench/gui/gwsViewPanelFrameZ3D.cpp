@@ -1,7 +1,5 @@
 #include "gwsViewPanelFrameZ3D.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QComboBox>
 #include <QCursor>
 #include <QFileInfo>
@@ -17,8 +15,9 @@
 #include <QWebEngineView>
 
 #include "SceneToolbar.h"
+#include "SourceEditor.h"
+#include "SourcePage.h"
 #include "StatusChannels.h"
-#include "TextFiles.h"
 #include "ViewerPage.h"
 #include "ViewerWindowCommands.h"
 
@@ -61,7 +60,11 @@ TgwsViewPanelFrame::TgwsViewPanelFrame(QWidget* parent)
   PageControl1->addTab(TabSheet1, tr("Scene"));
   PageControl1->addTab(TabSheet2, tr("Source"));
   BuildScenePage();
-  BuildSourcePage();
+  source_ = new SourcePage(*this, *this, viewer_, this);
+  AdvMemo1 = source_->Editor();
+  auto* sourceLayout = new QVBoxLayout(TabSheet2);
+  sourceLayout->setContentsMargins(0, 0, 0, 0);
+  sourceLayout->addWidget(source_);
   BuildBrowserMenu();
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -88,27 +91,6 @@ void TgwsViewPanelFrame::BuildScenePage() {
   sceneLayout->setSpacing(0);
   sceneLayout->addWidget(toolbar_);
   sceneLayout->addWidget(EmbeddedWB1);
-}
-
-void TgwsViewPanelFrame::BuildSourcePage() {
-  AdvPageControl1 = new QTabWidget(TabSheet2);
-  AdvPageControl1->setObjectName(QStringLiteral("AdvPageControl1"));
-  AdvPageControl1->setTabPosition(QTabWidget::South);
-  AdvPageControl1->setDocumentMode(true);
-  AdvTabSheet1 = new QWidget;
-  AdvTabSheet1->setObjectName(QStringLiteral("AdvTabSheet1"));
-  AdvPageControl1->addTab(AdvTabSheet1, QString());
-  AdvMemo1 = new QsciScintilla(AdvTabSheet1);
-  AdvMemo1->setObjectName(QStringLiteral("AdvMemo1"));
-  AdvMemo1->setUtf8(true);
-  AdvMemo1->setMarginType(0, QsciScintilla::NumberMargin);
-  AdvMemo1->setMarginWidth(0, QStringLiteral("00000"));
-  auto* memoLayout = new QVBoxLayout(AdvTabSheet1);
-  memoLayout->setContentsMargins(0, 0, 0, 0);
-  memoLayout->addWidget(AdvMemo1);
-  auto* sourceLayout = new QVBoxLayout(TabSheet2);
-  sourceLayout->setContentsMargins(0, 0, 0, 0);
-  sourceLayout->addWidget(AdvPageControl1);
 }
 
 void TgwsViewPanelFrame::BuildBrowserMenu() {
@@ -156,6 +138,10 @@ void TgwsViewPanelFrame::ConnectViewer() {
   EmbeddedWB1->installEventFilter(this);
   for (QWidget* child : EmbeddedWB1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     child->installEventFilter(this);
+
+  connect(source_, &SourcePage::StructureUpdateRequested, this, &TgwsViewPanelFrame::StructureUpdateRequested);
+  connect(source_, &SourcePage::ToggleDebuggerRequested, this, &TgwsViewPanelFrame::ToggleDebugger);
+  connect(this, &TgwsViewPanelFrame::DebuggerChanged, source_, &SourcePage::ShowDebuggerOn);
 }
 
 void TgwsViewPanelFrame::SetUpViewer() {
@@ -166,10 +152,21 @@ void TgwsViewPanelFrame::SetUpViewer() {
   page_->SetSilent(!viewer_.DebuggerOn);
 }
 
-void TgwsViewPanelFrame::Bind(PublisherState& state, StatusChannels& status) {
+void TgwsViewPanelFrame::Bind(PublisherState& state, StatusChannels& status) { Bind(state, status, noPauses_); }
+
+void TgwsViewPanelFrame::Bind(PublisherState& state, StatusChannels& status, Pauses& pauses) {
   state_ = &state;
   status_ = &status;
+  source_->Bind(state, status, pauses);
 }
+
+void TgwsViewPanelFrame::SetUpWorkbench() { source_->SetUp(); }
+
+void TgwsViewPanelFrame::SetDeclarationLookup(DeclarationLookup lookup) {
+  source_->SetDeclarationLookup(std::move(lookup));
+}
+
+QsciScintilla* TgwsViewPanelFrame::Editor() const { return AdvMemo1; }
 
 QComboBox* TgwsViewPanelFrame::AddressBox() const { return toolbar_->ComboBox1; }
 
@@ -202,29 +199,13 @@ void TgwsViewPanelFrame::SelectPage(Page page) { PageControl1->setCurrentIndex(p
 
 void TgwsViewPanelFrame::SetSourcePageVisible(bool visible) { PageControl1->setTabVisible(kSourcePage, visible); }
 
-void TgwsViewPanelFrame::SetSourceCaption(const QString& caption) { AdvPageControl1->setTabText(0, caption); }
+void TgwsViewPanelFrame::SetSourceCaption(const QString& caption) { source_->EditorTabs()->setTabText(0, caption); }
 
 // --- EditorPort -----------------------------------------------------------------------------
 
-// The editor's text is read and written with its length: a page may hold zero bytes.
-QStringList TgwsViewPanelFrame::Lines() const {
-  const long length = AdvMemo1->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-  const auto* text =
-      static_cast<const char*>(AdvMemo1->SendScintillaPtrResult(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-  return SplitTextLines(QString::fromUtf8(text, qsizetype(length)));
-}
+QStringList TgwsViewPanelFrame::Lines() const { return AdvMemo1->TextLines(); }
 
-void TgwsViewPanelFrame::SetLines(const QStringList& lines) {
-  QString text = lines.join(u'\n');
-  if (!lines.isEmpty() && lines.constLast().isEmpty()) text += u'\n';  // keeps a last empty line
-  const QByteArray bytes = text.toUtf8();
-  // One ordinary edit, so the undo history keeps it until ClearUndoHistory.
-  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_BEGINUNDOACTION);
-  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_CLEARALL);
-  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, static_cast<unsigned long>(bytes.size()),
-                          bytes.constData());
-  AdvMemo1->SendScintilla(QsciScintillaBase::SCI_ENDUNDOACTION);
-}
+void TgwsViewPanelFrame::SetLines(const QStringList& lines) { AdvMemo1->SetTextLines(lines); }
 
 void TgwsViewPanelFrame::ClearUndoHistory() { AdvMemo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER); }
 
@@ -329,7 +310,7 @@ void TgwsViewPanelFrame::ReportScriptError(const ScriptError& arrived) {
     viewer_.ScriptErrorShown = true;
     scriptErrorDuringLoad_ = true;
     AdvMemo1->setSelectionBackgroundColor(kErrorSelection);
-    AdvMemo1->setCaretLineVisible(false);
+    AdvMemo1->SetActiveLineShown(false);
     ScriptError& error = viewer_.LastScriptError;
     error = arrived;
     const bool inScenePage = ErrorInScenePage(error.FilePath, state_->runtime);

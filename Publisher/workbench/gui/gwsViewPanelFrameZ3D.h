@@ -3,6 +3,8 @@
 // the page editor. It is the viewer and the editor the core reaches through its ports.
 #include <QWidget>
 
+#include "DeclarationLookup.h"
+#include "Pauses.h"
 #include "ScriptErrorQueue.h"
 #include "ViewerState.h"
 #include "WorkbenchPorts.h"
@@ -18,6 +20,8 @@ class QsciScintilla;
 namespace zorb3d {
 
 class SceneToolbar;
+class SourceEditor;
+class SourcePage;
 class StatusChannels;
 class ViewerPage;
 
@@ -30,13 +34,20 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
 
   explicit TgwsViewPanelFrame(QWidget* parent = nullptr);
 
-  // The shared run-time state and the status channels; until bound, nothing is reported.
+  // The shared run-time state, the status channels and the window's pauses; until bound, nothing
+  // is reported. Without pauses nothing waits.
   void Bind(PublisherState& state, StatusChannels& status);
+  void Bind(PublisherState& state, StatusChannels& status, Pauses& pauses);
+  // Start-up set-up of the workbench, once the settings are loaded.
+  void SetUpWorkbench();
 
   QTabWidget* PageControl() const { return PageControl1; }
   QWebEngineView* Viewer() const { return EmbeddedWB1; }
   ViewerPage* ViewerWebPage() const { return page_; }
-  QsciScintilla* Editor() const { return AdvMemo1; }
+  QsciScintilla* Editor() const;
+  SourcePage* Source() const { return source_; }
+  // Where Go To Declaration looks names up.
+  void SetDeclarationLookup(DeclarationLookup lookup);
   QProgressBar* Progress() const { return ProgressBar1; }
   QComboBox* AddressBox() const;
   SceneToolbar* Toolbar() const { return toolbar_; }
@@ -83,7 +94,8 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   void EmbeddedWB1ShowContextMenu();
 
  signals:
-  // RequestStructureUpdate: the page was loaded and the structure tree may be rebuilt.
+  // RequestStructureUpdate: the structure tree parses the page when StructureDirty is set (after
+  // a page was loaded, an edit, Enter, Space or Backspace, Undo or Redo, the structure timer).
   void StructureUpdateRequested();
   // The base scene window is to be shown; its name field takes BaseSceneWindowName first.
   void BaseSceneListRequested();
@@ -96,7 +108,6 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
  private:
   void ReportScriptError(const ScriptError& error);
   void BuildScenePage();
-  void BuildSourcePage();
   void BuildBrowserMenu();
   void ConnectViewer();
   void SetUpViewer();
@@ -110,15 +121,15 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   SceneToolbar* toolbar_;
   QWebEngineView* EmbeddedWB1;
   ViewerPage* page_;
-  QTabWidget* AdvPageControl1;
-  QWidget* AdvTabSheet1;
-  QsciScintilla* AdvMemo1;
+  SourcePage* source_;
+  SourceEditor* AdvMemo1;
   QProgressBar* ProgressBar1;
   QMenu* BrowserAdvPopupMenu1;
 
   ViewerState viewer_;
   PublisherState* state_ = nullptr;
   StatusChannels* status_ = nullptr;
+  NoPauses noPauses_;
   bool scriptErrorDuringLoad_ = false;
   bool blankPending_ = false;  // the empty page is on its way
   // A report pauses while the windows paint; errors that arrive meanwhile wait their turn.
