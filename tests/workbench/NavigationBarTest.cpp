@@ -68,6 +68,13 @@ struct SplitBar {
   QWidget* Handle() { return splitter.handle(1); }
 };
 
+// The handle takes no room and no mouse; the editor follows the bar directly.
+void ExpectHandleHidden(SplitBar& s) {
+  EXPECT_EQ(s.splitter.handleWidth(), 0);
+  EXPECT_FALSE(s.Handle()->isEnabled());
+  EXPECT_EQ(s.editor->x(), 24);
+}
+
 TEST(NavigationBar, StartsAtItsWidthBesideTheEditor) {
   SplitBar s;
   EXPECT_EQ(s.bar->width(), 242);
@@ -78,22 +85,26 @@ TEST(NavigationBar, StartsAtItsWidthBesideTheEditor) {
 TEST(NavigationBar, CollapseRemembersTheSplitterAndExpandRestoresIt) {
   SplitBar s;
   s.splitter.setSizes({310, 490});
+  const int position = s.splitter.sizes().value(0);
+  ASSERT_GT(position, 242);
   s.bar->SetCollapsed(true);
   QApplication::processEvents();
   EXPECT_TRUE(s.bar->Collapsed());
   EXPECT_EQ(s.bar->width(), 24);
   EXPECT_EQ(s.splitter.sizes().value(0), 24);
-  EXPECT_EQ(s.bar->RememberedSplitterPosition(), 310);
-  EXPECT_FALSE(s.Handle()->isVisible());
+  EXPECT_EQ(s.bar->RememberedSplitterPosition(), position);
+  ExpectHandleHidden(s);
   EXPECT_EQ(s.bar->Caption(), "");
   EXPECT_EQ(s.bar->CaptionColor(), QColor(0x00, 0xCC, 0x00));
   EXPECT_FALSE(s.bar->PanelWidget(NavigationBar::kStructurePanel)->isVisible());
 
   s.bar->SetCollapsed(false);
   QApplication::processEvents();
-  EXPECT_EQ(s.splitter.sizes().value(0), 310);
-  EXPECT_EQ(s.bar->width(), 310);
+  EXPECT_EQ(s.splitter.sizes().value(0), position);
+  EXPECT_EQ(s.bar->width(), position);
   EXPECT_TRUE(s.Handle()->isVisible());
+  EXPECT_TRUE(s.Handle()->isEnabled());
+  EXPECT_GT(s.editor->x(), position);
   EXPECT_EQ(s.bar->Caption(), "Source Structure");
   EXPECT_EQ(s.bar->CaptionColor(), QColor(0xC0, 0xC0, 0xC0));
   EXPECT_TRUE(s.bar->PanelWidget(NavigationBar::kStructurePanel)->isVisible());
@@ -108,7 +119,7 @@ TEST(NavigationBar, CollapseButtonTogglesAndTheHandleStaysHiddenWhileCollapsed) 
   QApplication::processEvents();
   EXPECT_TRUE(s.bar->Collapsed());
   EXPECT_EQ(s.bar->width(), 24);
-  EXPECT_FALSE(s.Handle()->isVisible());
+  ExpectHandleHidden(s);
   button->click();
   QApplication::processEvents();
   EXPECT_FALSE(s.bar->Collapsed());

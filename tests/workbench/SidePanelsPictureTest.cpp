@@ -59,9 +59,12 @@ TEST(SidePanelsPicture, NavigationBarWithTheStructureTree) {
   bar->AttachSplitter(&splitter);
   const QImage expanded = Picture(splitter, "NavigationBarExpanded");
   EXPECT_NE(expanded.pixelColor(bar->width() / 2, 12), expanded.pixelColor(bar->width() / 2, 200));
-  bar->SetCollapsed(true);
-  Picture(splitter, "NavigationBarCollapsed");
   Picture(*tree, "StructureTree");
+  bar->SetCollapsed(true);
+  const QImage collapsed = Picture(splitter, "NavigationBarCollapsed");
+  // The collapsed strip is one colour from its caption row down to its bottom.
+  EXPECT_EQ(collapsed.pixel(2, 30), collapsed.pixel(2, 400));
+  EXPECT_NE(collapsed.pixel(2, 400), collapsed.pixel(100, 400));
 }
 
 }  // namespace

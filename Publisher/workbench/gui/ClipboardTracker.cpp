@@ -47,14 +47,17 @@ class BlockDelegate : public QStyledItemDelegate {
     p->setBrush(QColor::fromRgb(ClipboardTracker::kBlockBackground));
     p->drawRect(block);
     const int image = index.data(ClipboardTracker::kImageRole).toInt();
-    p->drawPixmap(block.left() + kPadding, block.top() + kPadding, images_[image == 0 ? 0 : 1]);
+    p->drawPixmap(block.left() + kPadding, block.top() + (block.height() - kImageSize) / 2,
+                  images_[image == 0 ? 0 : 1]);
     const QFont font = BlockFont();
     p->setFont(font);
     p->setPen(Qt::black);
     const QFontMetrics metrics(font);
-    const QRect text = block.adjusted(kPadding * 2 + kImageSize, kPadding / 2, -kPadding, 0);
     const QStringList lines = index.data(Qt::DisplayRole).toString().split(u'\n');
-    for (int i = 0; i < qMin(kShownLines, int(lines.size())); ++i) {
+    const int shown = qMin(kShownLines, int(lines.size()));
+    const int top = (block.height() - shown * metrics.height()) / 2;
+    const QRect text = block.adjusted(kPadding * 2 + kImageSize, top, -kPadding, 0);
+    for (int i = 0; i < shown; ++i) {
       const QString line =
           metrics.elidedText(QString(lines[i]).replace(u'\t', u' ').remove(u'\r'), Qt::ElideRight, text.width());
       p->drawText(QPoint(text.left(), text.top() + metrics.ascent() + i * metrics.height()), line);

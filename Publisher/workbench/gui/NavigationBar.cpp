@@ -1,5 +1,6 @@
 #include "NavigationBar.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -60,6 +61,8 @@ NavigationBar::NavigationBar(QWidget* parent) : QWidget(parent) {
   }
   layout->addWidget(panels_, 1);
   layout->addWidget(BuildButtonRow());
+  layout->addStretch(0);  // keeps the caption row at the top while collapsed
+  setAutoFillBackground(true);
   SetCaptionColor(kExpandedCaptionColor);
   setFixedWidth(kExpandedWidth);
   SetActivePanel(kStructurePanel);
@@ -156,11 +159,21 @@ int NavigationBar::ActivePanel() const { return panels_->currentIndex(); }
 
 void NavigationBar::AttachSplitter(QSplitter* splitter) {
   splitter_ = splitter;
-  if (!splitter_) return;
-  // Inside a splitter the user sets the width; the bar only keeps a sensible least width.
-  setMinimumWidth(collapsed_ ? kCollapsedWidth : kCollapsedWidth * 2);
+  const int index = splitter_ ? splitter_->indexOf(this) : -1;
+  if (index < 0) return;
+  // Inside a splitter the user sets the width; the bar keeps a least width, and the editor's
+  // side takes what the window gains.
+  splitter_->setCollapsible(index, false);
+  splitter_->setStretchFactor(index, 0);
+  if (index + 1 < splitter_->count()) splitter_->setStretchFactor(index + 1, 1);
+  setMinimumWidth(collapsed_ ? kCollapsedWidth : kMinimumExpandedWidth);
   setMaximumWidth(collapsed_ ? kCollapsedWidth : QWIDGETSIZE_MAX);
-  if (!collapsed_) SetSplitterPosition(rememberedPosition_);
+  SetSplitterPosition(collapsed_ ? 0 : rememberedPosition_);
+  SetSplitterHandleVisible(!collapsed_);
+}
+
+QSize NavigationBar::sizeHint() const {
+  return QSize(collapsed_ ? kCollapsedWidth : rememberedPosition_, QWidget::sizeHint().height());
 }
 
 void NavigationBar::SetCollapsed(bool collapsed) {
@@ -181,6 +194,7 @@ void NavigationBar::AdvNavBar1Collapse() {
   SetSplitterPosition(0);
   SetCaptionColor(kCollapsedCaptionColor);
   SetSplitterHandleVisible(false);
+  ShowCollapsedStrip(true);
   ShowCaption();
   collapseButton_->setIcon(DrawSidePanelGlyph(SidePanelGlyph::Expand, 16));
 }
@@ -190,7 +204,7 @@ void NavigationBar::AdvNavBar1Expand() {
   panels_->show();
   buttonRow_->show();
   if (splitter_) {
-    setMinimumWidth(kCollapsedWidth * 2);
+    setMinimumWidth(kMinimumExpandedWidth);
     setMaximumWidth(QWIDGETSIZE_MAX);
   } else {
     setFixedWidth(rememberedPosition_);
@@ -198,6 +212,7 @@ void NavigationBar::AdvNavBar1Expand() {
   SetSplitterPosition(rememberedPosition_);
   SetCaptionColor(kExpandedCaptionColor);
   SetSplitterHandleVisible(true);
+  ShowCollapsedStrip(false);
   ShowCaption();
   collapseButton_->setIcon(DrawSidePanelGlyph(SidePanelGlyph::Collapse, 16));
 }
@@ -214,6 +229,7 @@ void NavigationBar::SetSplitterPosition(int position) {
   QList<int> sizes = splitter_->sizes();
   if (index < 0 || index + 1 >= sizes.size()) return;
   const int pair = sizes[index] + sizes[index + 1];
+  if (pair <= 0) return;  // not laid out yet: the bar's size hint counts
   sizes[index] = qBound(minimumWidth(), position, maximumWidth());
   sizes[index + 1] = qMax(0, pair - sizes[index]);
   splitter_->setSizes(sizes);
@@ -223,9 +239,25 @@ void NavigationBar::SetSplitterHandleVisible(bool visible) {
   if (!splitter_) return;
   const int index = splitter_->indexOf(this);
   if (index < 0 || index + 1 >= splitter_->count()) return;
+  // The splitter shows its handles again whenever it lays out, so a hidden handle also has no
+  // width and takes no mouse.
+  if (!visible) {
+    handleWidth_ = splitter_->handleWidth();
+    splitter_->setHandleWidth(0);
+  } else if (handleWidth_ >= 0) {
+    splitter_->setHandleWidth(handleWidth_);
+  }
   QSplitterHandle* handle = splitter_->handle(index + 1);
   handle->setEnabled(visible);
   handle->setVisible(visible);
+}
+
+void NavigationBar::ShowCollapsedStrip(bool collapsed) {
+  // Collapsed, the whole strip takes the caption row's colour.
+  QPalette strip = palette();
+  strip.setColor(QPalette::Window,
+                 collapsed ? kCaptionBackground : QApplication::palette(this).color(QPalette::Window));
+  setPalette(strip);
 }
 
 void NavigationBar::SetCaptionColor(QRgb colour) {
@@ -243,8 +275,8 @@ QColor NavigationBar::CaptionColor() const { return captionLabel_->palette().col
 QString NavigationBar::HintAt(const QPoint& barPoint) const {
   if (collapsed_ || barPoint.y() < height() - kHintBand || barPoint.y() >= height()) return QString();
   for (int i = 0; i < kPanelCount; ++i) {
-    const QRect area(buttons_[i]->mapTo(this, QPoint(0, 0)), buttons_[i]->size());
-    if (area.contains(barPoint)) return PanelHint(i);
+    const int left = buttons_[i]->mapTo(this, QPoint(0, 0)).x();
+    if (barPoint.x() >= left && barPoint.x() < left + buttons_[i]->width()) return PanelHint(i);
   }
   return QString();
 }

@@ -6,7 +6,8 @@
 //
 // The bar works with the splitter that holds it, left of the editor (AttachSplitter): collapsing
 // remembers the splitter position (the bar's width), sets it to 0 (the bar keeps its 24 pixels)
-// and hides the handle; expanding restores both. Without a splitter the bar sets its own width.
+// and hides the handle (the splitter's handle width is 0 meanwhile); expanding restores both.
+// Without a splitter the bar sets its own width.
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -27,7 +28,8 @@ class NavigationBar : public QWidget {
   static constexpr int kPanelCount = 3;
   static constexpr int kExpandedWidth = 242;
   static constexpr int kCollapsedWidth = 24;
-  static constexpr int kHintBand = 32;  // hints show only in this many pixels at the bottom
+  static constexpr int kMinimumExpandedWidth = 120;  // inside a splitter
+  static constexpr int kHintBand = 32;               // hints show only in this many pixels at the bottom
   static constexpr QRgb kCollapsedCaptionColor = 0x00CC00;
   static constexpr QRgb kExpandedCaptionColor = 0xC0C0C0;  // silver
 
@@ -50,6 +52,9 @@ class NavigationBar : public QWidget {
   // The splitter position restored by the next expand.
   int RememberedSplitterPosition() const { return rememberedPosition_; }
 
+  // Its width: 24 pixels collapsed, else the remembered splitter position.
+  QSize sizeHint() const override;
+
   QString Caption() const;
   QColor CaptionColor() const;
   // The hint shown at a point of the bar: a panel button's, and only in the bottom band.
@@ -70,6 +75,7 @@ class NavigationBar : public QWidget {
   QWidget* BuildCaptionRow();
   QWidget* BuildButtonRow();
   void SetCaptionColor(QRgb colour);
+  void ShowCollapsedStrip(bool collapsed);
   void ShowCaption();
   // Sets the splitter position (the bar's width); the bar's own limits still apply.
   void SetSplitterPosition(int position);
@@ -86,6 +92,7 @@ class NavigationBar : public QWidget {
   QPointer<QSplitter> splitter_;
   bool collapsed_ = false;
   int rememberedPosition_ = kExpandedWidth;
+  int handleWidth_ = -1;  // the splitter's, while its handle is hidden
 };
 
 }  // namespace zorb3d
