@@ -293,6 +293,7 @@ void TgwsMainForm::closeEvent(QCloseEvent* event) {
   if (!state_.paths.AppDir.isEmpty() && !state_.runtime.KeepSettingsFile)
     SaveGeneralSettings(GeneralSettingsPath(state_.paths), state_.settings, state_.options, *status_);
   CleanSession();
+  workbench_->ShutDownWorkbench();
   documents_->close();
   event->accept();
 }

@@ -10,6 +10,7 @@
 #include <QToolButton>
 #include <QWebEngineView>
 
+#include "SourceSidePanels.h"
 #include "SourceToolbar.h"
 #include "SourceWorkbench.h"
 
@@ -37,14 +38,12 @@ QAction* MenuItem(const QMenu* menu, const QString& text) {
 }
 
 // Stands in for the structure tree: parses when the structure is dirty, and keeps what it saw.
+// Records the editor's text at each parse of the structure tree.
 struct StructureTreeStandIn {
-  QStringList parses;  // the editor's text at each parse
+  QStringList parses;
   explicit StructureTreeStandIn(SourceWorkbench& w) {
-    QObject::connect(&w.frame, &TgwsViewPanelFrame::StructureUpdateRequested, [this, &w] {
-      if (!w.state.runtime.StructureDirty) return;
-      parses << w.editor().text();
-      w.state.runtime.StructureDirty = false;
-    });
+    QObject::connect(w.frame.SidePanels(), &SourceSidePanels::StructureParsed,
+                     [this, &w] { parses << w.editor().text(); });
   }
 };
 

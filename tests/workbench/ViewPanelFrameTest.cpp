@@ -10,17 +10,23 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWebEngineView>
 
 #include "ModalAnswer.h"
 #include "RecordingStatusChannels.h"
 #include "SceneToolbar.h"
+#include "SourcePage.h"
+#include "SourceSidePanels.h"
+#include "StructureTree.h"
 #include "TempDir.h"
+#include "TextFiles.h"
 #include "ViewerPage.h"
 #include "gwsViewPanelFrameZ3D.h"
 
 using namespace zorb3d;
 using zorb3d::testing::AnswerNextModal;
+using zorb3d::testing::MessageBoxRecorder;
 using zorb3d::testing::TempDir;
 
 namespace {
@@ -257,14 +263,16 @@ TEST(ViewPanelFrame, DownloadIndicationAndProgress) {
   EXPECT_EQ(b.status.progress, (std::vector<ProgressCall>{{40, 100, 1}}));
 }
 
-TEST(ViewPanelFrame, DocumentCompleteShowsTheScenePageAndMarksTheStructure) {
+TEST(ViewPanelFrame, DocumentCompleteShowsTheScenePageAndParsesTheStructure) {
   BoundFrame b;
   QSignalSpy requested(&b.frame, &TgwsViewPanelFrame::StructureUpdateRequested);
+  QSignalSpy parsed(b.frame.SidePanels(), &SourceSidePanels::StructureParsed);
   b.frame.SelectPage(kSourcePage);
   b.frame.EmbeddedWB1DocumentComplete();
   EXPECT_EQ(b.frame.PageControl()->currentIndex(), 0);
-  EXPECT_TRUE(b.state.runtime.StructureDirty);
   EXPECT_EQ(requested.count(), 1);
+  EXPECT_EQ(parsed.count(), 1);  // marked dirty, then parsed
+  EXPECT_FALSE(b.state.runtime.StructureDirty);
 }
 
 // --- Script error reports through the handler ---------------------------------------------
@@ -437,4 +445,30 @@ TEST(ViewPanelFrame, BlankViewerLeavesTheViewerEmpty) {
                                           });
   ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
   EXPECT_EQ(shown, "about:blank");
+}
+
+TEST(ViewPanelFrame, TheStructureTreeFollowsThePageAndLeadsToItsDeclarations) {
+  MessageBoxRecorder boxes;  // no completion list in this workspace
+  BoundFrame b;
+  b.frame.SetUpWorkbench();
+  b.frame.SetLines(ReadTextLines(QStringLiteral(ZORB3D_SOURCE_DIR "/data/o3dbl")));
+  b.frame.EmbeddedWB1DocumentComplete();  // the page was shown: the tree is rebuilt from it
+
+  StructureTree* tree = b.frame.SidePanels()->Tree();
+  const QList<QTreeWidgetItem*> found = tree->findItems("initStep2", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(found.size(), 1);
+  EXPECT_EQ(found.first()->parent()->text(0), "functions");
+  tree->setCurrentItem(found.first());
+  tree->TreeView1DblClick();
+  int lineFrom, indexFrom, lineTo, indexTo;
+  b.frame.Editor()->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+  EXPECT_EQ(QList<int>({lineFrom, indexFrom, lineTo}), QList<int>({24, 0, 24}));
+  EXPECT_EQ(indexTo, b.frame.Lines().at(24).size());
+
+  // Go To Declaration takes the word the mouse last rested on.
+  b.frame.Source()->AdvMemo1HintForWord("init", 3);
+  b.frame.Source()->GoToDeclaration();
+  int line, index;
+  b.frame.Editor()->getCursorPosition(&line, &index);
+  EXPECT_EQ(QList<int>({line, index}), QList<int>({20, 9}));
 }

@@ -39,6 +39,8 @@ class SourcePage : public QWidget {
   // Start-up: active line off, completion lists, comment style images, the saved script style,
   // the structure not dirty.
   void SetUp();
+  // Program close: the completion records released.
+  void ShutDown() { completionRecords_.clear(); }
 
   SourceEditor* Editor() const { return AdvMemo1; }
   SourceToolbar* Toolbar() const { return Panel3; }

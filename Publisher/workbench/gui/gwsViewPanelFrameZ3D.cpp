@@ -17,6 +17,7 @@
 #include "SceneToolbar.h"
 #include "SourceEditor.h"
 #include "SourcePage.h"
+#include "SourceSidePanels.h"
 #include "StatusChannels.h"
 #include "ViewerPage.h"
 #include "ViewerWindowCommands.h"
@@ -25,6 +26,7 @@ namespace zorb3d {
 namespace {
 
 const QColor kErrorSelection{255, 0, 0};
+const QColor kDeclarationSelection{32, 32, 196};
 
 // The address text of a URL as the history keeps it; the empty page has none.
 QString AddressText(const QUrl& url) {
@@ -62,6 +64,9 @@ TgwsViewPanelFrame::TgwsViewPanelFrame(QWidget* parent)
   BuildScenePage();
   source_ = new SourcePage(*this, *this, viewer_, this);
   AdvMemo1 = source_->Editor();
+  sidePanels_ = new SourceSidePanels(
+      source_->EditorRow(), source_->EditorTabs(), [this] { return Lines(); }, this);
+  source_->SetDeclarationLookup(FirstDeclarationIn(sidePanels_->Declarations()));
   auto* sourceLayout = new QVBoxLayout(TabSheet2);
   sourceLayout->setContentsMargins(0, 0, 0, 0);
   sourceLayout->addWidget(source_);
@@ -140,6 +145,8 @@ void TgwsViewPanelFrame::ConnectViewer() {
     child->installEventFilter(this);
 
   connect(source_, &SourcePage::StructureUpdateRequested, this, &TgwsViewPanelFrame::StructureUpdateRequested);
+  connect(this, &TgwsViewPanelFrame::StructureUpdateRequested, sidePanels_, &SourceSidePanels::RequestStructureUpdate);
+  connect(sidePanels_, &SourceSidePanels::DeclarationChosen, this, &TgwsViewPanelFrame::SelectDeclaration);
   connect(source_, &SourcePage::ToggleDebuggerRequested, this, &TgwsViewPanelFrame::ToggleDebugger);
   connect(this, &TgwsViewPanelFrame::DebuggerChanged, source_, &SourcePage::ShowDebuggerOn);
 }
@@ -158,9 +165,26 @@ void TgwsViewPanelFrame::Bind(PublisherState& state, StatusChannels& status, Pau
   state_ = &state;
   status_ = &status;
   source_->Bind(state, status, pauses);
+  sidePanels_->BindDirtyFlag(state.runtime.StructureDirty);
 }
 
-void TgwsViewPanelFrame::SetUpWorkbench() { source_->SetUp(); }
+void TgwsViewPanelFrame::SetUpWorkbench() {
+  source_->SetUp();
+  sidePanels_->SetUp();
+}
+
+void TgwsViewPanelFrame::ShutDownWorkbench() {
+  sidePanels_->ShutDown();
+  source_->ShutDown();
+}
+
+void TgwsViewPanelFrame::SelectDeclaration(int line, int column) {
+  source_->Editor()->SetActiveLineShown(false);
+  source_->Editor()->setSelectionBackgroundColor(kDeclarationSelection);
+  SelectEditorLine({line, column});
+  AdvMemo1->repaint();
+  AdvMemo1->setFocus();
+}
 
 void TgwsViewPanelFrame::SetDeclarationLookup(DeclarationLookup lookup) {
   source_->SetDeclarationLookup(std::move(lookup));

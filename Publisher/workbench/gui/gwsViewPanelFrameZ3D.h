@@ -22,6 +22,7 @@ namespace zorb3d {
 class SceneToolbar;
 class SourceEditor;
 class SourcePage;
+class SourceSidePanels;
 class StatusChannels;
 class ViewerPage;
 
@@ -40,6 +41,11 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   void Bind(PublisherState& state, StatusChannels& status, Pauses& pauses);
   // Start-up set-up of the workbench, once the settings are loaded.
   void SetUpWorkbench();
+  // Program close: the structure data and the completion records released.
+  void ShutDownWorkbench();
+  // A declaration chosen in the structure tree: its whole line selected, the editor focused.
+  void SelectDeclaration(int line, int column);
+  SourceSidePanels* SidePanels() const { return sidePanels_; }
 
   QTabWidget* PageControl() const { return PageControl1; }
   QWebEngineView* Viewer() const { return EmbeddedWB1; }
@@ -121,6 +127,7 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   SceneToolbar* toolbar_;
   QWebEngineView* EmbeddedWB1;
   ViewerPage* page_;
+  SourceSidePanels* sidePanels_ = nullptr;
   SourcePage* source_;
   SourceEditor* AdvMemo1;
   QProgressBar* ProgressBar1;
