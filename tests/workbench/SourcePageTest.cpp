@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -368,4 +371,25 @@ TEST(SourcePage, TheScriptErrorIsTheHintOfWordsOnTheCaretLine) {
   w.frame.ViewState().ScriptErrorShown = true;
   EXPECT_EQ(w.page().AdvMemo1HintForWord("b", 1), "x is not defined");
   EXPECT_EQ(w.page().AdvMemo1HintForWord("c", 2), "");
+}
+
+TEST(SourcePage, AFileDroppedFromOutsideShowsItsFullName) {
+  SourceWorkbench w;
+  w.frame.show();
+  w.frame.SelectPage(kSourcePage);
+  w.frame.SetLines({"ab"});
+  const auto drop = [&](QMimeData* data) {
+    QWidget* target = w.editor().viewport();
+    const QPoint at(5, 5);
+    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    return dropped.isAccepted();
+  };
+  QMimeData files;
+  files.setUrls({QUrl::fromLocalFile("/home/ada/models/car.dae"), QUrl::fromLocalFile("/home/ada/a b.stl")});
+  EXPECT_TRUE(drop(&files));
+  EXPECT_EQ(w.status.messages, QStringList({"/home/ada/models/car.dae", "/home/ada/a b.stl"}));
+  EXPECT_EQ(w.frame.Lines(), QStringList{"ab"});
 }

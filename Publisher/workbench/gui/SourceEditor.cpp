@@ -4,9 +4,13 @@
 #include <Qsci/qscilexer.h>
 
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
+#include <QUrl>
 
 #include "EditorBookmarks.h"
 #include "EditorCompletion.h"
@@ -150,6 +154,45 @@ void SourceEditor::mousePressEvent(QMouseEvent* event) {
 void SourceEditor::mouseReleaseEvent(QMouseEvent* event) {
   QsciScintilla::mouseReleaseEvent(event);
   emit MouseReleased();
+}
+
+namespace {
+
+// The local files a drag carries; empty for text.
+QStringList DroppedFiles(const QMimeData* data) {
+  QStringList paths;
+  if (!data || !data->hasUrls()) return paths;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) paths << url.toLocalFile();
+  return paths;
+}
+
+}  // namespace
+
+void SourceEditor::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedFiles(event->mimeData()).isEmpty()) {
+    QsciScintilla::dragEnterEvent(event);
+  } else {
+    event->acceptProposedAction();
+  }
+}
+
+void SourceEditor::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppedFiles(event->mimeData()).isEmpty()) {
+    QsciScintilla::dragMoveEvent(event);
+  } else {
+    event->acceptProposedAction();
+  }
+}
+
+void SourceEditor::dropEvent(QDropEvent* event) {
+  const QStringList files = DroppedFiles(event->mimeData());
+  if (files.isEmpty()) {
+    QsciScintilla::dropEvent(event);
+    return;
+  }
+  event->acceptProposedAction();
+  emit FilesDropped(files);
 }
 
 void SourceEditor::contextMenuEvent(QContextMenuEvent* event) {

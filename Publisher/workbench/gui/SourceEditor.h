@@ -67,12 +67,17 @@ class SourceEditor : public QsciScintilla {
   // A mouse button was pressed (before the editor handles it) or released (after).
   void MousePressed();
   void MouseReleased();
+  // Files were dropped on the editor from outside the program (full local paths).
+  void FilesDropped(const QStringList& paths);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void ApplySettings();
