@@ -301,3 +301,69 @@ TEST(ReplaceFileAtomically, OldFileStaysWhenTheCopyFails) {
   EXPECT_TRUE(ReplaceFileAtomically(source, target));
   EXPECT_EQ(TempDir::read(target), "new");
 }
+
+TEST(SaveSceneCommand, AsksUntilTheBoxIsTicked) {
+  Scenes s;
+  EXPECT_FALSE(SaveSceneCommand(s.host));
+  EXPECT_EQ(s.status.statusBar, "Nothing to Save. No Scene Opened or Created");
+  EXPECT_TRUE(s.status.questions.empty());
+
+  const QString file = s.dir.write("scene.html", "old\r\n");
+  ASSERT_TRUE(OpenScene(s.host, file));
+  s.editor.lines = {"first"};
+  s.status.answers = {{Choice::Second, false}};
+  EXPECT_FALSE(SaveSceneCommand(s.host));
+  ASSERT_EQ(s.status.questions.size(), 1u);
+  EXPECT_EQ(s.status.questions[0].title, "Confirm Save Scene");
+  EXPECT_EQ(s.status.questions[0].instruction, "Save Scene?");
+  EXPECT_EQ(s.status.questions[0].content, "This will overwrite original file");
+  EXPECT_EQ(s.status.questions[0].verification, "Do not show this dialog again");
+  EXPECT_EQ(TempDir::read(file), "old\r\n");
+
+  s.status.answers = {{Choice::Second, true}};  // ticked, whichever button
+  EXPECT_FALSE(SaveSceneCommand(s.host));
+  EXPECT_TRUE(s.state.settings.SaveWithoutAsking);
+  EXPECT_EQ(TempDir::read(file), "old\r\n");
+
+  EXPECT_TRUE(SaveSceneCommand(s.host));
+  EXPECT_EQ(s.status.questions.size(), 2u);
+  EXPECT_EQ(TempDir::read(file), "first\r\n");
+}
+
+TEST(ConfirmSaveBeforeOpen, AsksOnlyForUnsavedChanges) {
+  const struct {
+    const char* name;
+    bool imported, open, modified;
+    Choice answer;
+    int questions, publishes;
+    bool saved, modifiedAfter;
+  } cases[] = {
+      {"unchanged", false, true, false, Choice::First, 0, 0, false, false},
+      {"nothing shown", false, false, true, Choice::First, 0, 0, false, true},
+      {"opened, save", false, true, true, Choice::First, 1, 0, true, false},
+      {"opened, do not save", false, true, true, Choice::Second, 1, 0, false, true},
+      {"imported, save", true, false, true, Choice::First, 1, 1, false, false},
+      {"imported, do not save", true, false, true, Choice::Second, 1, 0, false, true},
+  };
+  for (const auto& c : cases) {
+    Scenes s;
+    const QString file = s.dir.write("scene.html", "old\r\n");
+    if (c.open) {
+      ASSERT_TRUE(OpenScene(s.host, file)) << c.name;
+    }
+    s.state.runtime.ModelImported = c.imported;
+    s.state.runtime.SceneOpen = c.open;
+    s.state.runtime.SceneModified = c.modified;
+    s.editor.lines = {"changed"};
+    s.status.answers = {{c.answer, false}};
+    int publishes = 0;
+    ConfirmSaveBeforeOpen(s.host, [&] { ++publishes; });
+    EXPECT_EQ(int(s.status.questions.size()), c.questions) << c.name;
+    if (c.questions) {
+      EXPECT_EQ(s.status.questions[0].instruction, "Save Scene Changes?") << c.name;
+    }
+    EXPECT_EQ(publishes, c.publishes) << c.name;
+    EXPECT_EQ(TempDir::read(file) == "changed\r\n", c.saved) << c.name;
+    EXPECT_EQ(s.state.runtime.SceneModified, c.modifiedAfter) << c.name;
+  }
+}

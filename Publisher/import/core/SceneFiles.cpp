@@ -279,4 +279,33 @@ bool SaveScene(SceneFilesHost& host) {
   return false;
 }
 
+bool SaveSceneCommand(SceneFilesHost& host) {
+  PublisherState& s = host.state;
+  if (!s.runtime.SceneOpen) {
+    host.status.SetStatusBar(Texts::tr("Nothing to Save. No Scene Opened or Created"));
+    return false;
+  }
+  if (s.settings.SaveWithoutAsking) return SaveScene(host);
+  const ChoiceAnswer answer = host.status.AskChoice(
+      {Texts::tr("Confirm Save Scene"), Texts::tr("Save"), Texts::tr("Do Not Save"), Texts::tr("Save Scene?"),
+       Texts::tr("This will overwrite original file"), Texts::tr("Do not show this dialog again")});
+  if (answer.verified) s.settings.SaveWithoutAsking = true;
+  return answer.choice == Choice::First && SaveScene(host);
+}
+
+void ConfirmSaveBeforeOpen(SceneFilesHost& host, const std::function<void()>& publishWithDialog) {
+  RuntimeState& r = host.state.runtime;
+  if (!((r.ModelImported || r.SceneOpen) && r.SceneModified)) return;
+  const ChoiceAnswer answer =
+      host.status.AskChoice({Texts::tr("Confirm Save Scene"), Texts::tr("Save"), Texts::tr("Do Not Save"),
+                             Texts::tr("Save Scene Changes?"), QString(), QString()});
+  if (answer.choice != Choice::First) return;
+  if (r.ModelImported) {
+    if (publishWithDialog) publishWithDialog();
+  } else {
+    SaveScene(host);
+  }
+  r.SceneModified = false;
+}
+
 }  // namespace zorb3d

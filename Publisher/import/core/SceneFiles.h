@@ -55,4 +55,12 @@ bool OpenScene(SceneFilesHost& host, const QString& path);
 // Writes the editor to the working copy and replaces the opened scene file with it.
 bool SaveScene(SceneFilesHost& host);
 
+// The Save Scene command: refuses without an opened scene and, unless SaveWithoutAsking is set,
+// asks before the user's file is overwritten; ticking the question's check box sets it.
+bool SaveSceneCommand(SceneFilesHost& host);
+
+// Offers to keep unsaved changes before another scene is opened: an imported scene through
+// `publishWithDialog` (the Publish Scene command with its dialog), an opened one by SaveScene.
+void ConfirmSaveBeforeOpen(SceneFilesHost& host, const std::function<void()>& publishWithDialog);
+
 }  // namespace zorb3d
