@@ -86,10 +86,13 @@ int Publish(const QStringList& argumentList) {
   }
   editor.SetLines(ReadTextLines(state.paths.ScenePagePath));
   const QString folder = OutPath(arguments);
+  const std::optional<QString> zip = arguments.Value(QStringLiteral("--zip"));
+  const QString zipPath = zip ? QDir::cleanPath(QFileInfo(*zip).absoluteFilePath()) : QString();
+  if (zip && (zipPath + u'/').startsWith(folder + u'/'))
+    throw Error(QStringLiteral("The archive %1 cannot be written inside the folder it holds").arg(zipPath));
   // The extension PublishScene drops, so that the folder is exactly --out.
   if (!PublishScene(host, folder + QStringLiteral(".o3d"))) return kDeclined;
-  if (const auto zip = arguments.Value(QStringLiteral("--zip"))) {
-    const QString zipPath = QFileInfo(*zip).absoluteFilePath();
+  if (zip) {
     ZipFolder(folder, zipPath);
     status.ReportStatus(QStringLiteral("Archive Saved To ") + zipPath, false, false, kBlack);
   }

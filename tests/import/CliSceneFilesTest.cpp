@@ -141,6 +141,10 @@ TEST(CliSceneFiles, PackageChoiceAndRefusals) {
   EXPECT_EQ(Cli(dir, {"publish", "--workspace", ws, "--out", dir.path() + "q", "--package", "none.o3dtgz"}).exitCode,
             2);
   EXPECT_EQ(Cli(dir, {"publish", "--workspace", ws}).exitCode, 2);
+  const CliRun zipInside = Cli(dir, {"publish", "--workspace", ws, "--out", dir.path() + "z", "--package",
+                                     "cube.o3dtgz", "--zip", dir.path() + "z/z.zip"});
+  EXPECT_EQ(zipInside.exitCode, 2);
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + "z"));
   EXPECT_EQ(Cli(dir, {"export", "--out", dir.path() + "x.o3dtgz"}).exitCode, 2);
 
   QFile::remove(ws + "o3d/assets/cube.o3dtgz");

@@ -236,6 +236,17 @@ TEST(OpenScene, WorkingCopyBesideTheFile) {
   EXPECT_EQ(s.editor.lines, QStringList{"second"});
 }
 
+TEST(OpenScene, OpeningTheWorkingCopyKeepsIt) {
+  Scenes s;
+  const QString file = s.dir.write("scene.html", "scene\r\n");
+  ASSERT_TRUE(OpenScene(s.host, file));
+  const QString work = s.state.runtime.SceneWorkPath;
+  ASSERT_TRUE(OpenScene(s.host, work));
+  EXPECT_EQ(TempDir::read(work), "scene\r\n");
+  EXPECT_EQ(s.state.runtime.SceneWorkPath, s.dir.path() + "scene_temp_temp.html");
+  EXPECT_EQ(s.editor.lines, QStringList{"scene"});
+}
+
 TEST(OpenScene, MissingFileShowsSystemError) {
   Scenes s;
   EXPECT_FALSE(OpenScene(s.host, s.dir.path() + "gone.html"));

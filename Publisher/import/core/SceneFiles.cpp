@@ -209,7 +209,10 @@ bool OpenScene(SceneFilesHost& host, const QString& path) {
     status.ReportStatus(QString(), true, false, kBlack);
     s.runtime.StructureDirty = false;
     BlankViewer(host.viewer);
-    if (!s.runtime.SceneWorkPath.isEmpty() && QFileInfo(s.runtime.SceneWorkPath).isFile())
+    const QFileInfo previous(s.runtime.SceneWorkPath);
+    // The previous working copy goes, unless it is the file being opened.
+    if (!s.runtime.SceneWorkPath.isEmpty() && previous.isFile() &&
+        previous.canonicalFilePath() != QFileInfo(path).canonicalFilePath())
       QFile::remove(s.runtime.SceneWorkPath);
 
     s.runtime.OpenScenePath = path;
