@@ -6,6 +6,7 @@
 #include "ConsoleStatusChannels.h"
 #include "Errors.h"
 #include "ImportCommand.h"
+#include "SceneCommands.h"
 #include "TranslateCommand.h"
 
 namespace zorb3d::cli {
@@ -18,9 +19,11 @@ struct Subcommand {
   int (*run)(const QStringList& arguments);
 };
 
-constexpr std::array<Subcommand, 2> kSubcommands{{
+constexpr std::array<Subcommand, 4> kSubcommands{{
     {"translate", TranslateUsage, RunTranslate},
     {"import", ImportUsage, RunImport},
+    {"export", ExportUsage, RunExport},
+    {"publish", PublishUsage, RunPublish},
 }};
 
 void PrintUsage() {

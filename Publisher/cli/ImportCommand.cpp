@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "CliPorts.h"
 #include "CommandLine.h"
 #include "ConsoleStatusChannels.h"
 #include "ConverterOptions.h"
@@ -18,30 +19,8 @@
 #include "gwsResourceManagerZ3D.h"
 
 namespace zorb3d::cli {
-namespace {
 
-// Without windows there is nothing to show; the page is still written to its file.
-class NoViewer : public ViewerPort {
- public:
-  void Navigate(const QString&) override {}
-  void Stop() override {}
-  void SelectPage(WorkbenchPage) override {}
-  void SetSourcePageVisible(bool) override {}
-  void SetSourceCaption(const QString&) override {}
-};
-
-class LinesEditor : public EditorPort {
- public:
-  QStringList Lines() const override { return lines_; }
-  void SetLines(const QStringList& lines) override { lines_ = lines; }
-  void ClearUndoHistory() override {}
-
- private:
-  QStringList lines_;
-};
-
-// The workspace and tool paths as the publisher chooses them; --workspace replaces the workspace.
-WorkspacePaths Paths(const Arguments& arguments) {
+WorkspacePaths WorkspaceFromArguments(const Arguments& arguments) {
   WorkspacePaths paths;
   ChooseWorkspace(paths, DocumentsFolder(), ProgramFolder());
   SetToolPaths(paths, SystemFolder());
@@ -51,6 +30,8 @@ WorkspacePaths Paths(const Arguments& arguments) {
   }
   return paths;
 }
+
+namespace {
 
 // The option of a converter switch: its name, with "no-" before it when the switch is on by default.
 QString SwitchOption(const ConverterSwitch& converterSwitch) {
@@ -76,7 +57,7 @@ int Import(const QStringList& argumentList) {
   const QString model = QFileInfo(arguments.Positional().front()).absoluteFilePath();
 
   PublisherState state;
-  state.paths = Paths(arguments);
+  state.paths = WorkspaceFromArguments(arguments);
   state.options = ModelOptionsFrom(arguments);
   state.options.NoBaseScene = arguments.Has(QStringLiteral("--no-base-scene"));
   state.options.AutoExportPackage = arguments.Has(QStringLiteral("--auto-export"));

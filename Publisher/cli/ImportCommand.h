@@ -3,7 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "PublisherState.h"
+
 namespace zorb3d::cli {
+
+class Arguments;
+
+// The workspace and tool paths as the publisher chooses them; --workspace replaces the workspace.
+WorkspacePaths WorkspaceFromArguments(const Arguments& arguments);
 
 // The subcommand's usage line. Each converter switch is an option: "--json-only" turns
 // "-json-only" on, "--no-pretty-print" turns off "-pretty-print", which is on by default;

@@ -1,0 +1,115 @@
+#include "SceneCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "CliPorts.h"
+#include "CommandLine.h"
+#include "ConsoleStatusChannels.h"
+#include "Errors.h"
+#include "ImportCommand.h"
+#include "SceneFiles.h"
+#include "TextFiles.h"
+#include "WorkspaceLayout.h"
+#include "ZipFolder.h"
+
+namespace zorb3d::cli {
+namespace {
+
+// The console, with the status bar's texts shown as lines too.
+class SceneConsole : public ConsoleStatusChannels {
+ public:
+  SceneConsole() : ConsoleStatusChannels(stdout, stdout) {}
+  void SetStatusBar(const QString& text) override { WriteLine(stdout, text); }
+};
+
+// The package the command works on: --package, or the only one in the assets folder; empty
+// when there is none.
+QString ChoosePackage(const Arguments& arguments, const QString& assets) {
+  if (const auto named = arguments.Value(QStringLiteral("--package"))) {
+    if (!QFileInfo(assets + *named).isFile()) throw Error(QStringLiteral("No package %1 in %2").arg(*named, assets));
+    return *named;
+  }
+  const QStringList packages = QDir(assets).entryList({QStringLiteral("*.o3dtgz")}, QDir::Files, QDir::Name);
+  if (packages.size() > 1)
+    throw Error(QStringLiteral("Several packages in %1 (%2): choose one with --package NAME")
+                    .arg(assets, packages.join(QStringLiteral(", "))));
+  return packages.isEmpty() ? QString() : packages.front();
+}
+
+// The workspace of --workspace with the package chosen and imported.
+PublisherState Workspace(const Arguments& arguments) {
+  if (!arguments.Value(QStringLiteral("--workspace"))) throw Error(QStringLiteral("The option --workspace is missing"));
+  if (!arguments.Value(QStringLiteral("--out"))) throw Error(QStringLiteral("The option --out is missing"));
+  PublisherState state;
+  state.paths = WorkspaceFromArguments(arguments);
+  const QString assets = state.paths.AppDir + layout::kAssetsFolder;
+  if (!QDir(assets).exists())
+    throw Error(QStringLiteral("%1 is not a workspace: it has no o3d/assets folder").arg(state.paths.AppDir));
+  state.runtime.PackageFileName = ChoosePackage(arguments, assets);
+  state.runtime.ModelImported = !state.runtime.PackageFileName.isEmpty();
+  return state;
+}
+
+QString OutPath(const Arguments& arguments) {
+  return QDir::cleanPath(QFileInfo(*arguments.Value(QStringLiteral("--out"))).absoluteFilePath());
+}
+
+int Export(const QStringList& argumentList) {
+  const Arguments arguments(argumentList, {},
+                            {QStringLiteral("--workspace"), QStringLiteral("--out"), QStringLiteral("--package")});
+  if (!arguments.Positional().isEmpty()) throw Error(QStringLiteral("usage: zorb3d-cli ") + ExportUsage());
+  PublisherState state = Workspace(arguments);
+  SceneConsole status;
+  NoViewer viewer;
+  LinesEditor editor;
+  SceneFilesHost host{state, status, viewer, editor, {}, {}};
+  const QString target = OutPath(arguments);
+  if (!ExportModel(host, target)) return kDeclined;
+  status.ReportStatus(QStringLiteral("Package Exported To ") + target, false, false, kBlack);
+  return kSucceeded;
+}
+
+int Publish(const QStringList& argumentList) {
+  const Arguments arguments(
+      argumentList, {},
+      {QStringLiteral("--workspace"), QStringLiteral("--out"), QStringLiteral("--zip"), QStringLiteral("--package")});
+  if (!arguments.Positional().isEmpty()) throw Error(QStringLiteral("usage: zorb3d-cli ") + PublishUsage());
+  PublisherState state = Workspace(arguments);
+  SceneConsole status;
+  NoViewer viewer;
+  LinesEditor editor;
+  SceneFilesHost host{state, status, viewer, editor, {}, {}};
+  if (!state.runtime.ModelImported || !QFileInfo(state.paths.ScenePagePath).isFile()) {
+    status.SetStatusBar(QStringLiteral("Nothing to Publish. No 3D Model Data Imported"));
+    return kDeclined;
+  }
+  editor.SetLines(ReadTextLines(state.paths.ScenePagePath));
+  const QString folder = OutPath(arguments);
+  const std::optional<QString> zip = arguments.Value(QStringLiteral("--zip"));
+  const QString zipPath = zip ? QDir::cleanPath(QFileInfo(*zip).absoluteFilePath()) : QString();
+  if (zip && (zipPath + u'/').startsWith(folder + u'/'))
+    throw Error(QStringLiteral("The archive %1 cannot be written inside the folder it holds").arg(zipPath));
+  // The extension PublishScene drops, so that the folder is exactly --out.
+  if (!PublishScene(host, folder + QStringLiteral(".o3d"))) return kDeclined;
+  if (zip) {
+    ZipFolder(folder, zipPath);
+    status.ReportStatus(QStringLiteral("Archive Saved To ") + zipPath, false, false, kBlack);
+  }
+  return kSucceeded;
+}
+
+}  // namespace
+
+QString ExportUsage() { return QStringLiteral("export --workspace DIR --out FILE.o3dtgz [--package NAME]"); }
+
+QString PublishUsage() {
+  return QStringLiteral(
+      "publish --workspace DIR --out FOLDER [--zip FILE] [--package NAME]  (the package: NAME, or the only "
+      ".o3dtgz in DIR/o3d/assets; the page: DIR/o3d/temp.html)");
+}
+
+int RunExport(const QStringList& arguments) { return RunReportingErrors(&Export, arguments); }
+int RunPublish(const QStringList& arguments) { return RunReportingErrors(&Publish, arguments); }
+
+}  // namespace zorb3d::cli
