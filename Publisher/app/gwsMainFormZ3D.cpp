@@ -24,6 +24,7 @@
 #include "Pictures.h"
 #include "Platform.h"
 #include "RibbonPanel.h"
+#include "SceneFilesController.h"
 #include "SettingsFile.h"
 #include "StatusBox.h"
 #include "Workspace.h"
@@ -57,6 +58,8 @@ TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), spl
   documents_ = new TdfDocumentsForm(this);
   importer_ =
       new ImportController(state_, *status_, status_->WindowPauses(), *workbench_, *workbench_, *converterTab_, this);
+  sceneFiles_ = new SceneFilesController(state_, *status_, *workbench_, *workbench_, this);
+  sceneFiles_->SetStructureRequest([this] { emit workbench_->StructureUpdateRequested(); });
   ConnectButtons();
 }
 
@@ -125,8 +128,16 @@ void TgwsMainForm::ConnectButtons() {
   connect(toggleButton_, &QToolButton::clicked, this, &TgwsMainForm::ToggleRibbon);
   connect(mainTab_->SpeedButton5, &QPushButton::clicked, this, &QWidget::close);
   connect(mainTab_->SpeedButton1, &QPushButton::clicked, importer_, &ImportController::ImportModelClick);
+  connect(mainTab_->SpeedButton4, &QPushButton::clicked, sceneFiles_, &SceneFilesController::ExportModelClick);
+  connect(mainTab_->SpeedButton3, &QPushButton::clicked, sceneFiles_, &SceneFilesController::PublishSceneClick);
+  connect(mainTab_->SpeedButton2, &QPushButton::clicked, sceneFiles_, &SceneFilesController::OpenSceneClick);
+  connect(mainTab_->SpeedButton6, &QPushButton::clicked, sceneFiles_, &SceneFilesController::SaveSceneClick);
   // While an operation runs, the commands that would start another one wait.
-  state_.busy.OnChange([this](bool busy) { mainTab_->SpeedButton1->setDisabled(busy); });
+  state_.busy.OnChange([this](bool busy) {
+    for (QPushButton* command : {mainTab_->SpeedButton1, mainTab_->SpeedButton4, mainTab_->SpeedButton3,
+                                 mainTab_->SpeedButton2, mainTab_->SpeedButton6})
+      command->setDisabled(busy);
+  });
   connect(mainTab_->SpeedButton7, &QPushButton::clicked, documents_, &TdfDocumentsForm::ShowBeside);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The main window: composes the tab area, the workbench and the status bar, and runs the
 // creation, show and close steps of the publisher.
-#include "PublisherState.h"
-
 #include <QWidget>
 #include <memory>
+
+#include "PublisherState.h"
 
 class QLabel;
 class QTabWidget;
@@ -14,6 +14,7 @@ namespace zorb3d {
 
 class GuiStatusChannels;
 class ImportController;
+class SceneFilesController;
 class TdfDocumentsForm;
 class TgwsOptionsTabFrame;
 class TgwsMainTabFrame;
@@ -51,6 +52,7 @@ class TgwsMainForm : public QWidget {
   TgwsViewPanelFrame* Workbench() const { return workbench_; }
   TgwsOptionsTabFrame* ConverterTab() const { return converterTab_; }
   ImportController* Importer() const { return importer_; }
+  SceneFilesController* SceneFiles() const { return sceneFiles_; }
   TdfDocumentsForm* Documents() const { return documents_; }
   QWidget* TabArea() const { return tabArea_; }
   QWidget* WorkbenchPanel() const { return workbenchPanel_; }
@@ -89,6 +91,7 @@ class TgwsMainForm : public QWidget {
   QLabel* statusPicture_;
   TdfDocumentsForm* documents_;
   ImportController* importer_;
+  SceneFilesController* sceneFiles_;
   std::unique_ptr<GuiStatusChannels> status_;
   bool shown_ = false;
   bool closing_ = false;

@@ -1,0 +1,103 @@
+// The File panel's scene file commands through the real main window, its dialogs answered.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ChoiceDialog.h"
+#include "GuiStatusChannels.h"
+#include "ImportController.h"
+#include "ModalAnswer.h"
+#include "TempDir.h"
+#include "TextFiles.h"
+#include "gwsMainFormZ3D.h"
+#include "gwsMainTabZ3D.h"
+#include "gwsViewPanelFrameZ3D.h"
+
+using namespace zorb3d;
+using zorb3d::testing::AnswerNextModal;
+using zorb3d::testing::MessageBoxRecorder;
+using zorb3d::testing::TempDir;
+
+namespace {
+
+void AnswerFileDialog(const QString& path) {
+  AnswerNextModal([path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");  // a new file's name is typed
+    ASSERT_NE(name, nullptr);
+    name->setText(QFileInfo(path).fileName());
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+}
+
+// An installed workspace with the staged runtime and converter.
+struct InstalledMachine {
+  TempDir root;
+  QString ws = root.path() + "Documents/ZORB3D/";
+  InstalledMachine() {
+    const QString stage = QString(ZORB3D_STAGE_DIR) + "/ZORB3D/";
+    for (const char* folder : {"o3d/o3djs", "o3d/shaders", "data"}) {
+      QDir().mkpath(ws + folder);
+      for (const QString& name : QDir(stage + folder).entryList(QDir::Files))
+        QFile::copy(stage + folder + '/' + name, ws + folder + '/' + name);
+    }
+    QDir().mkpath(ws + "o3d/assets");
+    root.write("Documents/ZORB3D/settings/acs", "");
+  }
+  MainFormEnvironment Environment() const {
+    return {root.path() + "Documents", root.path() + "program/", QString(ZORB3D_STAGE_DIR), "ada"};
+  }
+};
+
+}  // namespace
+
+TEST(SceneFilesCommands, PublishOpenAndSaveThroughTheFilePanel) {
+  InstalledMachine m;
+  TgwsMainForm form;
+  MessageBoxRecorder boxes;
+  form.RunCreationSteps(m.Environment());
+  form.Status().SetPausesEnabled(false);
+  form.show();
+  QLabel* statusBar = form.findChild<QLabel*>("StatusLabel");
+
+  form.MainTab()->SpeedButton3->click();  // nothing imported yet
+  EXPECT_EQ(statusBar->text(), "Nothing to Publish. No 3D Model Data Imported");
+  form.MainTab()->SpeedButton6->click();
+  EXPECT_EQ(statusBar->text(), "Nothing to Save. No Scene Opened or Created");
+
+  const QString model =
+      m.root.write("models/cube.dae", TempDir::read(QString(ZORB3D_CORPUS_DIR) + "/models/dae/cube_triangulate.dae"));
+  ASSERT_TRUE(form.Importer()->Import(model));
+
+  AnswerFileDialog(m.root.path() + "out/demo.o3d");
+  QDir().mkpath(m.root.path() + "out");
+  form.MainTab()->SpeedButton3->click();
+  const QString folder = m.root.path() + "out/demo/";
+  EXPECT_TRUE(QFile::exists(folder + "demo.html"));
+  EXPECT_TRUE(QFile::exists(folder + "assets/cube.o3dtgz"));
+  EXPECT_TRUE(QFile::exists(folder + "o3djs/base.js"));
+  EXPECT_FALSE(QDir(folder + "shaders").isEmpty());
+
+  AnswerFileDialog(folder + "demo.html");
+  form.MainTab()->SpeedButton2->click();
+  EXPECT_TRUE(form.State().runtime.SceneOpen);
+  EXPECT_TRUE(QFile::exists(folder + "demo_temp.html"));
+  EXPECT_EQ(form.windowTitle(), "ZORB 3D BETA Release  [ demo.html ]");
+
+  QStringList lines = form.Workbench()->Lines();
+  lines << "<!-- edited -->";
+  form.Workbench()->SetLines(lines);
+  AnswerNextModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<ChoiceDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->FirstButton()->click();  // "Save"
+  });
+  form.MainTab()->SpeedButton6->click();
+  EXPECT_TRUE(ReadTextLines(folder + "demo.html").contains("<!-- edited -->"));
+  EXPECT_EQ(statusBar->text(), "Scene Saved: " + folder + "demo.html");
+}
