@@ -1,15 +1,7 @@
 // The main window imports a real model: the package, the page, the editor, the captions, the
 // status lines and the drawn model in the viewer. Runs under Xvfb for WebGL.
-#include "ImportController.h"
-#include "ModalAnswer.h"
-#include "StatusBox.h"
-#include "TempDir.h"
-#include "gwsMainFormZ3D.h"
-#include "gwsMainTabZ3D.h"
-#include "gwsOptionsTabZ3D.h"
-#include "gwsViewPanelFrameZ3D.h"
-
 #include <Qsci/qsciscintilla.h>
+#include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -19,7 +11,16 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QWebEngineView>
-#include <gtest/gtest.h>
+
+#include "ImportController.h"
+#include "ModalAnswer.h"
+#include "StagedInstallation.h"
+#include "StatusBox.h"
+#include "TempDir.h"
+#include "gwsMainFormZ3D.h"
+#include "gwsMainTabZ3D.h"
+#include "gwsOptionsTabZ3D.h"
+#include "gwsViewPanelFrameZ3D.h"
 
 using namespace zorb3d;
 using zorb3d::testing::AnswerNextModal;
@@ -28,25 +29,7 @@ using zorb3d::testing::TempDir;
 
 namespace {
 
-// An installed workspace made from the staged one, using the staged converter.
-struct Installation {
-  TempDir root;
-  QString workspace() const { return root.path() + "Documents/ZORB3D/"; }
-  Installation() {
-    const QString stage = QString(ZORB3D_STAGE_DIR) + "/ZORB3D/";
-    for (const char* folder : {"o3d/o3djs", "o3d/shaders", "data"}) {
-      QDir().mkpath(workspace() + folder);
-      for (const QString& name : QDir(stage + folder).entryList(QDir::Files))
-        QFile::copy(stage + folder + '/' + name, workspace() + folder + '/' + name);
-    }
-    QDir().mkpath(workspace() + "o3d/assets");
-    root.write("Documents/ZORB3D/settings/acs", "");
-    QFile::copy(stage + "settings/zgsf", workspace() + "settings/zgsf");
-  }
-  MainFormEnvironment environment() const {
-    return {root.path() + "Documents", root.path() + "program/", QString(ZORB3D_STAGE_DIR), "ada"};
-  }
-};
+using Installation = zorb3d::testing::StagedInstallation;
 
 // Share of the viewer's pixels that are clearly green (the model colour).
 double GreenShare(const QImage& image) {

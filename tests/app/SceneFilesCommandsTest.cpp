@@ -10,6 +10,7 @@
 #include "GuiStatusChannels.h"
 #include "ImportController.h"
 #include "ModalAnswer.h"
+#include "StagedInstallation.h"
 #include "TempDir.h"
 #include "TextFiles.h"
 #include "gwsMainFormZ3D.h"
@@ -19,6 +20,7 @@
 using namespace zorb3d;
 using zorb3d::testing::AnswerNextModal;
 using zorb3d::testing::MessageBoxRecorder;
+using zorb3d::testing::StagedInstallation;
 using zorb3d::testing::TempDir;
 
 namespace {
@@ -35,32 +37,13 @@ void AnswerFileDialog(const QString& path) {
   });
 }
 
-// An installed workspace with the staged runtime and converter.
-struct InstalledMachine {
-  TempDir root;
-  QString ws = root.path() + "Documents/ZORB3D/";
-  InstalledMachine() {
-    const QString stage = QString(ZORB3D_STAGE_DIR) + "/ZORB3D/";
-    for (const char* folder : {"o3d/o3djs", "o3d/shaders", "data"}) {
-      QDir().mkpath(ws + folder);
-      for (const QString& name : QDir(stage + folder).entryList(QDir::Files))
-        QFile::copy(stage + folder + '/' + name, ws + folder + '/' + name);
-    }
-    QDir().mkpath(ws + "o3d/assets");
-    root.write("Documents/ZORB3D/settings/acs", "");
-  }
-  MainFormEnvironment Environment() const {
-    return {root.path() + "Documents", root.path() + "program/", QString(ZORB3D_STAGE_DIR), "ada"};
-  }
-};
-
 }  // namespace
 
 TEST(SceneFilesCommands, PublishOpenAndSaveThroughTheFilePanel) {
-  InstalledMachine m;
+  StagedInstallation m;
   TgwsMainForm form;
   MessageBoxRecorder boxes;
-  form.RunCreationSteps(m.Environment());
+  form.RunCreationSteps(m.environment());
   form.Status().SetPausesEnabled(false);
   form.show();
   QLabel* statusBar = form.findChild<QLabel*>("StatusLabel");

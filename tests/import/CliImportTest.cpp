@@ -2,30 +2,14 @@
 
 #include <QProcess>
 
+#include "StagedCli.h"
 #include "TempDir.h"
 
+using zorb3d::testing::Cli;
+using zorb3d::testing::CliRun;
 using zorb3d::testing::TempDir;
 
 namespace {
-
-struct CliRun {
-  int exitCode = -1;
-  QStringList out;
-  QString err;
-};
-
-// Runs the staged zorb3d-cli with a home of its own (so the local layout and its converter count).
-CliRun Cli(const TempDir& home, const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", home.path());
-  env.remove("XDG_DOCUMENTS_DIR");
-  process.setProcessEnvironment(env);
-  process.start(QString(ZORB3D_STAGE_DIR) + "/zorb3d-cli", arguments);
-  process.waitForFinished(120000);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-          QString::fromUtf8(process.readAllStandardError())};
-}
 
 // A fresh workspace copied from the staged one.
 QString MakeWorkspace(const TempDir& dir) {

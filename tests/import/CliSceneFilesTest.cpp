@@ -6,29 +6,14 @@
 #include <QMap>
 #include <QProcess>
 
+#include "StagedCli.h"
 #include "TempDir.h"
 
+using zorb3d::testing::Cli;
+using zorb3d::testing::CliRun;
 using zorb3d::testing::TempDir;
 
 namespace {
-
-struct CliRun {
-  int exitCode = -1;
-  QStringList out;
-  QString err;
-};
-
-CliRun Cli(const TempDir& home, const QStringList& arguments) {
-  QProcess process;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("HOME", home.path());
-  env.remove("XDG_DOCUMENTS_DIR");
-  process.setProcessEnvironment(env);
-  process.start(QString(ZORB3D_STAGE_DIR) + "/zorb3d-cli", arguments);
-  process.waitForFinished(120000);
-  return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-          QString::fromUtf8(process.readAllStandardError())};
-}
 
 // A workspace with shader and script files, after a real import of a corpus model.
 QString ImportedWorkspace(const TempDir& dir) {

@@ -4,6 +4,10 @@
 #include <QToolButton>
 
 namespace zorb3d {
+
+using toolbar::kButtonSize;
+using toolbar::kButtonTop;
+using toolbar::kGap;
 namespace {
 
 constexpr int kGlyphSize = 18;
@@ -32,13 +36,7 @@ SceneToolbar::SceneToolbar(QWidget* parent) : QWidget(parent) {
 }
 
 QToolButton* SceneToolbar::MakeButton(const char* name, const QString& hint, int left) {
-  auto* button = new QToolButton(this);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setGeometry(QRect(QPoint(left, kButtonTop), kButtonSize));
-  button->setIconSize(QSize(kGlyphSize, kGlyphSize));
-  button->setFocusPolicy(Qt::NoFocus);
-  return button;
+  return toolbar::MakeButton(this, name, hint, left, kButtonSize.width(), kGlyphSize);
 }
 
 void SceneToolbar::SetUp() {

@@ -3,6 +3,7 @@
 // List on the left; Snap Shot and Full Screen kept at the right edge.
 #include <QWidget>
 
+#include "ToolbarButtons.h"
 #include "ViewerGlyphs.h"
 
 class QComboBox;
@@ -13,10 +14,7 @@ namespace zorb3d {
 class SceneToolbar : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kHeight = 41;
-  static constexpr QSize kButtonSize{42, 23};
-  static constexpr int kButtonTop = 8;
-  static constexpr int kGap = 6;
+  static constexpr int kHeight = toolbar::kHeight;
 
   explicit SceneToolbar(QWidget* parent = nullptr);
 

@@ -7,6 +7,10 @@
 #include "SourceStyles.h"
 
 namespace zorb3d {
+
+using toolbar::kButtonSize;
+using toolbar::kButtonTop;
+using toolbar::kGap;
 namespace {
 
 constexpr int kGlyphSize = 18;
@@ -54,13 +58,8 @@ SourceToolbar::SourceToolbar(QWidget* parent) : QWidget(parent) {
 }
 
 QToolButton* SourceToolbar::MakeButton(const char* name, const QString& hint, int left, int width) {
-  auto* button = new QToolButton(this);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setGeometry(left, kButtonTop, width, kButtonSize.height());
-  button->setIconSize(QSize(kGlyphSize, kGlyphSize));
+  QToolButton* button = toolbar::MakeButton(this, name, hint, left, width, kGlyphSize);
   button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
   return button;
 }
 

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <array>
 
+#include "ToolbarButtons.h"
+
 class QLabel;
 class QToolButton;
 
@@ -13,10 +15,7 @@ namespace zorb3d {
 class SourceToolbar : public QWidget {
   Q_OBJECT
  public:
-  static constexpr int kHeight = 41;
-  static constexpr QSize kButtonSize{42, 23};
-  static constexpr int kButtonTop = 8;
-  static constexpr int kGap = 6;
+  static constexpr int kHeight = toolbar::kHeight;
   static constexpr int kBrowserImageSize = 16;
 
   explicit SourceToolbar(QWidget* parent = nullptr);
