@@ -10,6 +10,7 @@
 #include "ConverterCommand.h"
 #include "Errors.h"
 #include "FileCopy.h"
+#include "FileNames.h"
 #include "LocalText.h"
 #include "PackageFiles.h"
 #include "Pauses.h"
@@ -26,16 +27,6 @@ namespace {
 struct Texts {
   Q_DECLARE_TR_FUNCTIONS(ImportPipeline)
 };
-
-// The path with its extension (from the last dot of the file name) replaced by `suffix`.
-QString ReplaceExtension(const QString& path, const QString& suffix) {
-  const QFileInfo info(path);
-  const QString name = info.fileName();
-  const qsizetype dot = name.lastIndexOf(u'.');
-  const QString base = dot < 0 ? name : name.left(dot);
-  const QString folder = path.left(path.size() - name.size());
-  return folder + base + suffix;
-}
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "Errors.h"
+#include "FileNames.h"
 #include "PackageFiles.h"
 #include "StatusChannels.h"
 #include "TextFiles.h"
@@ -20,14 +21,6 @@ namespace {
 struct Texts {
   Q_DECLARE_TR_FUNCTIONS(SceneFiles)
 };
-
-// The path with the extension of its file name (from the last dot) replaced by `suffix`.
-QString ReplaceExtension(const QString& path, const QString& suffix) {
-  const QString name = QFileInfo(path).fileName();
-  const qsizetype dot = name.lastIndexOf(u'.');
-  const QString base = dot < 0 ? name : name.left(dot);
-  return path.left(path.size() - name.size()) + base + suffix;
-}
 
 QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
 

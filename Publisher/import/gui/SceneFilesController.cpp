@@ -2,8 +2,10 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QWidget>
 
+#include "FileNames.h"
 #include "StatusChannels.h"
 
 namespace zorb3d {
@@ -13,6 +15,14 @@ namespace {
 QString Chosen(QFileDialog& dialog) {
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
+}
+
+// Choosing the file type rewrites the extension of the name typed so far.
+void RewriteTypedExtensionOnTypeChange(QFileDialog& dialog, const QString& suffix) {
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, suffix] {
+    auto* typed = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (typed && !typed->text().trimmed().isEmpty()) typed->setText(ReplaceExtension(typed->text(), suffix));
+  });
 }
 
 }  // namespace
@@ -36,6 +46,7 @@ void SceneFilesController::ExportModelClick() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(tr("TGZ (o3dtgz)") + QStringLiteral(" (*.o3dtgz)"));
   dialog.setDefaultSuffix(QStringLiteral("o3dtgz"));
+  RewriteTypedExtensionOnTypeChange(dialog, QStringLiteral(".o3dtgz"));
   const QString target = Chosen(dialog);
   if (!target.isEmpty()) ExportModel(*host_, target);
 }
