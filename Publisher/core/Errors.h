@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <cerrno>
 #include <stdexcept>
 
 namespace zorb3d {
@@ -13,5 +14,8 @@ class Error : public std::runtime_error {
  private:
   QString text_;
 };
+
+// The last system error code, or `fallback` when none is set.
+inline int LastErrorCode(int fallback) { return errno != 0 ? errno : fallback; }
 
 }  // namespace zorb3d

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Busy.h"
 
@@ -35,7 +36,7 @@ struct RuntimeState {
   QString PackageFileName;
   QString OpenScenePath;
   QString SceneWorkPath;
-  bool StructureDirty = false;  // the structure tree must be rebuilt from the page
+  bool StructureDirty = false;    // the structure tree must be rebuilt from the page
   bool KeepSettingsFile = false;  // the settings file could not be read: it is not written over
 };
 
@@ -101,12 +102,26 @@ struct RunnerState {
   std::uint32_t RunnerExitCode = 0;
 };
 
+// One minified file: its backup copy and the file the backup restores.
+struct TJMINLOG {
+  QString BackupPath;
+  QString SourcePath;
+};
+
+// Minify runs: the files minified since the start or the last restore, and the current run's counts.
+struct MinifyState {
+  std::vector<TJMINLOG> MinifyLog;
+  int MinifyTotal = 0;      // checked entries when the run started
+  int MinifyRemaining = 0;  // checked entries of the run not yet processed
+};
+
 struct PublisherState {
   WorkspacePaths paths;
   RuntimeState runtime;
   ConverterOptions options;
   GeneralSettings settings;
   RunnerState runner;
+  MinifyState minify;
   BusyState busy;  // one long operation at a time
 };
 

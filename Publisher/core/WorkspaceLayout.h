@@ -18,6 +18,7 @@ inline constexpr QLatin1StringView kDefaultTextureSource{"data/zbt"};
 inline constexpr QLatin1StringView kCompletionList{"data/jsacl"};
 inline constexpr QLatin1StringView kBaseScenesFolder{"data/cbsl/"};
 inline constexpr QLatin1StringView kBackupFolder{"data/backup/"};
+inline constexpr QLatin1StringView kMinifyOutput{"data/jsmm"};
 
 inline constexpr QLatin1StringView kSettingsFile{"settings/zgsf"};
 inline constexpr QLatin1StringView kInstalledMarker{"settings/acs"};

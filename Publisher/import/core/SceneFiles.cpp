@@ -67,9 +67,6 @@ bool CopyFolderContents(const QDir& source, const QString& destination) {
   return copied;
 }
 
-// The code shown when a step fails without an errno of its own.
-int LastErrorCode(int fallback) { return errno != 0 ? errno : fallback; }
-
 }  // namespace
 
 bool ExportExtensionAccepted(const QString& name) {
@@ -107,20 +104,6 @@ bool CopyFolder(const QString& source, const QString& destination) {
   if (targetParent.isEmpty()) return false;                  // the destination's parent is missing
   if ((targetParent + u'/').startsWith(root)) return false;  // it would copy into itself
   return CopyFolderContents(QDir(from.canonicalFilePath()), target);
-}
-
-bool ReplaceFileAtomically(const QString& source, const QString& target) {
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) return false;
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(bytes) != bytes.size()) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
 }
 
 QString PublishedFolder(const QString& chosenName) {

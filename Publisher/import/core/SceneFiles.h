@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+#include "FileCopy.h"
 #include "PublisherState.h"
 
 namespace zorb3d {
@@ -37,10 +38,6 @@ bool ExportModel(SceneFilesHost& host, const QString& target);
 // Copies a folder with all its contents into `destination` (created when missing). False on any
 // failure, a missing source, or a destination inside the source.
 bool CopyFolder(const QString& source, const QString& destination);
-
-// Replaces `target` by a copy of `source` in one step: the old file stays as it was unless the
-// whole copy is in place.
-bool ReplaceFileAtomically(const QString& source, const QString& target);
 
 // The folder PublishScene makes for a chosen name: the name without its extension.
 QString PublishedFolder(const QString& chosenName);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include "Minify.h"
 #include "SceneToolbar.h"
 #include "SourceEditor.h"
 #include "SourcePage.h"
@@ -176,6 +177,7 @@ void TgwsViewPanelFrame::SetUpWorkbench() {
 void TgwsViewPanelFrame::ShutDownWorkbench() {
   sidePanels_->ShutDown();
   source_->ShutDown();
+  if (state_) DeleteMinifyBackups(state_->minify);
 }
 
 void TgwsViewPanelFrame::SelectDeclaration(int line, int column) {
