@@ -1,9 +1,9 @@
 #include "SingleInstance.h"
 
-#include "InstanceProbe.h"
-
 #include <QLocalServer>
 #include <QLocalSocket>
+
+#include "InstanceProbe.h"
 
 namespace zorb3d {
 

@@ -20,6 +20,7 @@
 #include "GuiPause.h"
 #include "GuiStatusChannels.h"
 #include "ImportController.h"
+#include "InfoCommands.h"
 #include "PackageFiles.h"
 #include "Pictures.h"
 #include "Platform.h"
@@ -60,6 +61,7 @@ TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), spl
       new ImportController(state_, *status_, status_->WindowPauses(), *workbench_, *workbench_, *converterTab_, this);
   sceneFiles_ = new SceneFilesController(state_, *status_, *workbench_, *workbench_, this);
   sceneFiles_->SetStructureRequest([this] { emit workbench_->StructureUpdateRequested(); });
+  info_ = new InfoCommands(state_.paths, *status_, this);
   ConnectButtons();
 }
 
@@ -139,6 +141,9 @@ void TgwsMainForm::ConnectButtons() {
       command->setDisabled(busy);
   });
   connect(mainTab_->SpeedButton7, &QPushButton::clicked, documents_, &TdfDocumentsForm::ShowBeside);
+  connect(mainTab_->SpeedButton8, &QPushButton::clicked, info_, &InfoCommands::DiagnosticsClick);
+  connect(mainTab_->SpeedButton9, &QPushButton::clicked, info_, &InfoCommands::OnlineClick);
+  connect(mainTab_->SpeedButton10, &QToolButton::clicked, info_, &InfoCommands::CheckForUpdatesClick);
 }
 
 void TgwsMainForm::ShowSplashStatus(const QString& text, int progress) {
@@ -261,12 +266,9 @@ void TgwsMainForm::SetLanguage(int index) {
 }
 
 bool TgwsMainForm::CloseRequest() {
-  RuntimeState& rt = state_.runtime;
-  if (rt.SceneModified) {
-    const ChoiceAnswer save = status_->AskChoice(
-        {tr("Confirm Save Scene"), tr("Save"), tr("Do Not Save"), tr("Save Scene Changes?"), QString(), QString()});
-    if (save.choice == Choice::First) rt.SceneModified = false;
-  }
+  // The same save question as before another scene opens: an opened scene is saved, an imported
+  // one published through the Publish dialog.
+  ConfirmSaveBeforeOpen(sceneFiles_->Host(), [this] { sceneFiles_->PublishSceneClick(); });
   const ChoiceAnswer close = status_->AskChoice(
       {tr("Confirm Close"), tr("Close"), tr("Do Not Close"), tr("Close ZORB 3D BETA Release?"), QString(), QString()});
   if (close.choice == Choice::Second) return false;
@@ -288,6 +290,7 @@ void TgwsMainForm::CleanSession() {
   importer_->Pages().Release();
   if (rt.ImportedAny)
     for (const QString& folder : rt.ImportedFolders) RemoveIfExists(folder + QStringLiteral("/debug.log"));
+  workbench_->ShutDownWorkbench();
 }
 
 void TgwsMainForm::closeEvent(QCloseEvent* event) {
@@ -296,17 +299,23 @@ void TgwsMainForm::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (!closing_ && !CloseRequest()) {
+  try {
+    if (!closing_ && !CloseRequest()) {
+      event->ignore();
+      return;
+    }
+    closing_ = true;
+    if (!state_.paths.AppDir.isEmpty() && !state_.runtime.KeepSettingsFile)
+      SaveGeneralSettings(GeneralSettingsPath(state_.paths), state_.settings, state_.options, *status_);
+    CleanSession();
+    documents_->close();
+    if (QWidget* diagnostics = info_->DiagnosticsWindow()) diagnostics->close();
+    event->accept();
+  } catch (const std::exception&) {
+    closing_ = false;
+    status_->ShowError(tr("Generated Runtime Errors, Closing Application "));
     event->ignore();
-    return;
   }
-  closing_ = true;
-  if (!state_.paths.AppDir.isEmpty() && !state_.runtime.KeepSettingsFile)
-    SaveGeneralSettings(GeneralSettingsPath(state_.paths), state_.settings, state_.options, *status_);
-  CleanSession();
-  workbench_->ShutDownWorkbench();
-  documents_->close();
-  event->accept();
 }
 
 }  // namespace zorb3d

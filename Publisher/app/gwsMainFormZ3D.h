@@ -14,6 +14,7 @@ namespace zorb3d {
 
 class GuiStatusChannels;
 class ImportController;
+class InfoCommands;
 class SceneFilesController;
 class TdfDocumentsForm;
 class TgwsOptionsTabFrame;
@@ -54,6 +55,7 @@ class TgwsMainForm : public QWidget {
   ImportController* Importer() const { return importer_; }
   SceneFilesController* SceneFiles() const { return sceneFiles_; }
   TdfDocumentsForm* Documents() const { return documents_; }
+  InfoCommands* Info() const { return info_; }
   QWidget* TabArea() const { return tabArea_; }
   QWidget* WorkbenchPanel() const { return workbenchPanel_; }
 
@@ -92,6 +94,7 @@ class TgwsMainForm : public QWidget {
   TdfDocumentsForm* documents_;
   ImportController* importer_;
   SceneFilesController* sceneFiles_;
+  InfoCommands* info_;
   std::unique_ptr<GuiStatusChannels> status_;
   bool shown_ = false;
   bool closing_ = false;

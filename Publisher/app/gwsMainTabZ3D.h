@@ -30,9 +30,9 @@ class TgwsMainTabFrame : public QWidget {
   QPushButton* SpeedButton6;  // "Save Scene"
   QPushButton* SpeedButton5;  // "Exit"
   // Info panel
-  QPushButton* SpeedButton7;  // "Documents"
-  QPushButton* SpeedButton8;  // "Diagnostics"
-  QPushButton* SpeedButton9;  // "ZORB 3D Online"
+  QPushButton* SpeedButton7;   // "Documents"
+  QPushButton* SpeedButton8;   // "Diagnostics"
+  QPushButton* SpeedButton9;   // "ZORB 3D Online"
   QToolButton* SpeedButton10;  // "Check For Updates"
 
  protected:

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
 #include <cerrno>
@@ -87,6 +89,13 @@ QString SystemErrorText(int code) {
   QString result = QString::fromLocal8Bit(text);
   if (locale) freelocale(locale);
   return result;
+}
+
+int StartProgram(const QString& program, const QStringList& arguments) {
+  const QFileInfo file(program);
+  if (!file.exists()) return ENOENT;
+  if (!file.isFile() || !file.isExecutable()) return EACCES;
+  return QProcess::startDetached(program, arguments) ? 0 : ENOEXEC;
 }
 
 bool GraphicsLibraryPresent() {

@@ -1,6 +1,7 @@
 #pragma once
 // How the publisher reaches the operating system: folders, user, version, memory, error texts.
 #include <QString>
+#include <QStringList>
 
 namespace zorb3d {
 
@@ -24,6 +25,10 @@ QString VersionPart(int kind);
 
 // The system's text for an errno-style code in the user's language; empty when there is none.
 QString SystemErrorText(int code);
+
+// Starts a program on its own, not waited for, with `arguments` passed as they are (no shell).
+// Returns 0 when it started, else an errno-style code (ENOENT missing, EACCES not executable).
+int StartProgram(const QString& program, const QStringList& arguments);
 
 // True when the OpenGL library the viewer renders with can be loaded.
 bool GraphicsLibraryPresent();

@@ -1,0 +1,160 @@
+// The main window's own commands: the close questions and clean-up, and the Info buttons.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWebEngineView>
+
+#include "ChoiceDialog.h"
+#include "GuiStatusChannels.h"
+#include "InfoCommands.h"
+#include "ModalAnswer.h"
+#include "SceneFilesController.h"
+#include "StagedInstallation.h"
+#include "TextFiles.h"
+#include "gwsMainFormZ3D.h"
+#include "gwsMainTabZ3D.h"
+#include "SourceEditor.h"
+#include "SourcePage.h"
+#include "gwsViewPanelFrameZ3D.h"
+
+using namespace zorb3d;
+using zorb3d::testing::AnswerNextModal;
+using zorb3d::testing::MessageBoxRecorder;
+using zorb3d::testing::StagedInstallation;
+
+namespace {
+
+// Answers the next choice questions in order (true: the second button).
+void AnswerChoices(std::vector<bool> seconds) {
+  if (seconds.empty()) return;
+  AnswerNextModal([seconds](QWidget* modal) mutable {
+    auto* dialog = qobject_cast<ChoiceDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    const bool second = seconds.front();
+    seconds.erase(seconds.begin());
+    QTimer::singleShot(0, [seconds] { AnswerChoices(seconds); });
+    (second ? dialog->SecondButton() : dialog->FirstButton())->click();
+  });
+}
+
+struct Publisher {
+  StagedInstallation m;
+  TgwsMainForm form;
+  MessageBoxRecorder boxes;
+  Publisher() {
+    form.RunCreationSteps(m.environment());
+    form.Status().SetPausesEnabled(false);
+    form.show();
+  }
+  // An opened scene with an unsaved edit.
+  QString OpenEditedScene() {
+    const QString scene = m.root.write("site/scene.html", "<html><body>scene</body></html>\n");
+    EXPECT_TRUE(OpenScene(form.SceneFiles()->Host(), scene));
+    form.Workbench()->Source()->Editor()->append("<!-- edited -->\n");  // as typed
+    EXPECT_TRUE(form.State().runtime.SceneModified);
+    return scene;
+  }
+};
+
+// Receives the addresses handed to the desktop's default handler.
+class UrlCatcher : public QObject {
+  Q_OBJECT
+ public slots:
+  void open(const QUrl& url) { urls << url; }
+
+ public:
+  QList<QUrl> urls;
+};
+
+}  // namespace
+
+TEST(MainWindowCommands, DoNotSaveThenDoNotCloseKeepsRunningWithTheChanges) {
+  Publisher p;
+  const QString scene = p.OpenEditedScene();
+  AnswerChoices({true, true});  // "Do Not Save", "Do Not Close"
+  p.form.close();
+  EXPECT_TRUE(p.form.isVisible());
+  EXPECT_TRUE(p.form.State().runtime.SceneModified);
+  EXPECT_FALSE(ReadTextLines(scene).join("\n").contains("<!-- edited -->"));
+
+  AnswerChoices({false, true});  // "Save", "Do Not Close"
+  p.form.close();
+  EXPECT_TRUE(p.form.isVisible());
+  EXPECT_FALSE(p.form.State().runtime.SceneModified);
+  EXPECT_TRUE(ReadTextLines(scene).join("\n").contains("<!-- edited -->"));
+  EXPECT_TRUE(QFile::exists(p.m.root.path() + "site/scene_temp.html"));
+
+  AnswerChoices({false});  // "Close"
+  p.form.close();
+  EXPECT_FALSE(p.form.isVisible());
+  EXPECT_FALSE(QFile::exists(p.m.root.path() + "site/scene_temp.html"));  // the working copy goes
+  EXPECT_TRUE(QFile::exists(scene));
+}
+
+TEST(MainWindowCommands, CloseDeletesDebugLogsOfEveryImportedFolderAndTheMinifyBackups) {
+  Publisher p;
+  RuntimeState& rt = p.form.State().runtime;
+  const QString a = p.m.root.write("one/debug.log", "log").section('/', 0, -2);
+  const QString b = p.m.root.write("two/debug.log", "log").section('/', 0, -2);
+  const QString kept = p.m.root.write("three/debug.log", "log");
+  rt.ImportedAny = true;
+  rt.ImportedFolders = {a, b, a};  // a folder imported twice is visited twice
+  const QString backup = p.m.workspace() + "data/backup/app.js";
+  p.m.root.write("Documents/ZORB3D/data/backup/app.js", "var a = 1;");
+  p.form.State().minify.MinifyLog.push_back({backup, p.m.root.path() + "site/app.js"});
+
+  AnswerChoices({false});  // "Close"
+  p.form.close();
+  EXPECT_FALSE(QFile::exists(a + "/debug.log"));
+  EXPECT_FALSE(QFile::exists(b + "/debug.log"));
+  EXPECT_TRUE(QFile::exists(kept));
+  EXPECT_FALSE(QFile::exists(backup));
+  EXPECT_TRUE(p.form.State().minify.MinifyLog.empty());
+}
+
+TEST(MainWindowCommands, CheckForUpdatesStartsBrevloWithoutArgumentsOrSaysWhyNot) {
+  Publisher p;
+  p.form.MainTab()->SpeedButton10->click();  // no update checker beside the program
+  ASSERT_EQ(p.boxes.texts.size(), 1);
+  EXPECT_EQ(p.boxes.texts.front(), "No such file or directory");
+
+  const QString marker = p.m.root.path() + "started";
+  const QString checker =
+      p.m.root.write("program/Brevlo", QString("#!/bin/sh\necho \"$#\" > '%1'\n").arg(marker).toUtf8());
+  QFile::setPermissions(checker, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  p.form.MainTab()->SpeedButton10->click();
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && QFile(marker).size() > 0, 10000);
+  EXPECT_EQ(zorb3d::testing::TempDir::read(marker), "0\n");
+  EXPECT_EQ(p.boxes.texts.size(), 1);
+}
+
+TEST(MainWindowCommands, DiagnosticsAsksThenShowsTheGraphicsReport) {
+  Publisher p;
+  AnswerChoices({true});  // "Do Not Proceed"
+  p.form.MainTab()->SpeedButton8->click();
+  EXPECT_EQ(p.form.Info()->DiagnosticsWindow(), nullptr);
+
+  AnswerChoices({false});  // "Proceed"
+  p.form.MainTab()->SpeedButton8->click();
+  auto* report = qobject_cast<QWebEngineView*>(p.form.Info()->DiagnosticsWindow());
+  ASSERT_NE(report, nullptr);
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_TRUE(report->isWindow());
+  EXPECT_EQ(report->url(), QUrl("chrome://gpu"));
+}
+
+TEST(MainWindowCommands, OnlineOpensTheHomePage) {
+  Publisher p;
+  UrlCatcher catcher;
+  QDesktopServices::setUrlHandler("https", &catcher, "open");
+  p.form.MainTab()->SpeedButton9->click();
+  QDesktopServices::unsetUrlHandler("https");
+  ASSERT_EQ(catcher.urls.size(), 1);
+  EXPECT_EQ(catcher.urls.front(), QUrl("https://www.zorb3d.example/"));
+}
+
+#include "MainWindowCommandsTest.moc"
