@@ -21,6 +21,8 @@
 #include "GuiStatusChannels.h"
 #include "ImportController.h"
 #include "InfoCommands.h"
+#include "InterfaceLanguage.h"
+#include "LanguageMenu.h"
 #include "PackageFiles.h"
 #include "Pictures.h"
 #include "Platform.h"
@@ -41,6 +43,7 @@ namespace {
 
 constexpr QSize kToggleSize{260, 18};
 constexpr int kToggleRowHeight = 18;
+constexpr int kLanguageMenuShift = 41;  // the menu opens this far left of the language panel
 
 void RemoveIfExists(const QString& path) {
   if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
@@ -107,6 +110,8 @@ void TgwsMainForm::BuildWindow() {
   languageButton_->setIconSize(QSize(28, 18));
   languageButton_->setGeometry(4, 1, 34, 20);
   languageButton_->setIcon(QIcon(pictures::LanguageFlag(0)));
+  languageButton_->setToolTip(tr("Language"));
+  languageMenu_ = new LanguageMenu(this);
 
   workbenchPanel_ = new QWidget(this);
   workbenchPanel_->setObjectName(QStringLiteral("WorkbenchPanel"));
@@ -128,6 +133,15 @@ void TgwsMainForm::BuildWindow() {
 
 void TgwsMainForm::ConnectButtons() {
   connect(toggleButton_, &QToolButton::clicked, this, &TgwsMainForm::ToggleRibbon);
+  connect(languageButton_, &QToolButton::clicked, this, [this] {
+    languageMenu_->popup(languagePanel_->mapToGlobal(QPoint(-kLanguageMenuShift, languagePanel_->height())));
+  });
+  connect(languageMenu_, &LanguageMenu::TranslationOffered, this, [this] {
+    status_->ShowInformation(
+        tr("ZORB 3D will allow you to Translate the Interface Text into your own Language. "
+           "Contact us for Details"));
+  });
+  connect(languageMenu_, &LanguageMenu::LanguageChosen, this, &TgwsMainForm::ChooseLanguage);
   connect(mainTab_->SpeedButton5, &QPushButton::clicked, this, &QWidget::close);
   connect(mainTab_->SpeedButton1, &QPushButton::clicked, importer_, &ImportController::ImportModelClick);
   connect(mainTab_->SpeedButton4, &QPushButton::clicked, sceneFiles_, &SceneFilesController::ExportModelClick);
@@ -158,8 +172,7 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
     std::setlocale(LC_NUMERIC, "C");  // numbers written by the publisher use '.'
     ShowSplashStatus(tr("Initializing"), 30);
     setWindowTitle(tr("ZORB 3D BETA Release"));
-    mainTab_->VersionLabel()->setText(
-        tr("Version %1.%2  Build %3").arg(VersionPart(1), VersionPart(2), VersionPart(4)));
+    ShowVersion();
     ChooseWorkspace(paths, env.documentsDir, env.programDir);
     SetUserNameDir(paths, env.userName);
     SetToolPaths(paths, env.systemDir);
@@ -260,9 +273,26 @@ void TgwsMainForm::ToggleRibbon() {
   LayoutMainWindow();
 }
 
+void TgwsMainForm::ShowVersion() {
+  mainTab_->VersionLabel()->setText(tr("Version %1.%2  Build %3").arg(VersionPart(1), VersionPart(2), VersionPart(4)));
+}
+
+void TgwsMainForm::ChooseLanguage(int index) {
+  const RuntimeState& rt = state_.runtime;
+  if (rt.ModelImported || rt.SceneOpen) {
+    const ChoiceAnswer answer =
+        status_->AskChoice({tr("Confirm Language Change"), tr("Change"), tr("Do Not Change"), tr("Change Language?"),
+                            tr("Changing Language will Remove Scene Script"), QString()});
+    if (answer.choice == Choice::Second) return;
+  }
+  state_.settings.LanguageIndex = index;
+  SetLanguage(index);
+}
+
 void TgwsMainForm::SetLanguage(int index) {
-  if (index < 1 || index > 9) return;
+  if (index < 1 || index > 9 || !ActivateInterfaceLanguage(index)) return;
   languageButton_->setIcon(QIcon(pictures::LanguageFlag(index)));
+  ShowVersion();
 }
 
 bool TgwsMainForm::CloseRequest() {

@@ -15,6 +15,7 @@ namespace zorb3d {
 class GuiStatusChannels;
 class ImportController;
 class InfoCommands;
+class LanguageMenu;
 class SceneFilesController;
 class TdfDocumentsForm;
 class TgwsOptionsTabFrame;
@@ -64,6 +65,9 @@ class TgwsMainForm : public QWidget {
   void CleanSession();
   void ToggleRibbon();
   void SetLanguage(int index);
+  // A language item of the language menu: asks first when a scene is shown.
+  void ChooseLanguage(int index);
+  LanguageMenu* Languages() const { return languageMenu_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -76,6 +80,7 @@ class TgwsMainForm : public QWidget {
   void RunShowSteps();
   void LoadSettings();
   void ShowSplashStatus(const QString& text, int progress);
+  void ShowVersion();
 
   PublisherState state_;
   TssfSplashScreenForm* splash_;
@@ -84,6 +89,7 @@ class TgwsMainForm : public QWidget {
   QTabWidget* tabPages_;
   QWidget* languagePanel_;
   QToolButton* languageButton_;
+  LanguageMenu* languageMenu_;
   TgwsMainTabFrame* mainTab_;
   TgwsOptionsTabFrame* converterTab_;
   QWidget* workbenchPanel_;

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWebEngineView>
@@ -11,14 +13,16 @@
 #include "ChoiceDialog.h"
 #include "GuiStatusChannels.h"
 #include "InfoCommands.h"
+#include "InterfaceLanguage.h"
+#include "LanguageMenu.h"
 #include "ModalAnswer.h"
 #include "SceneFilesController.h"
+#include "SourceEditor.h"
+#include "SourcePage.h"
 #include "StagedInstallation.h"
 #include "TextFiles.h"
 #include "gwsMainFormZ3D.h"
 #include "gwsMainTabZ3D.h"
-#include "SourceEditor.h"
-#include "SourcePage.h"
 #include "gwsViewPanelFrameZ3D.h"
 
 using namespace zorb3d;
@@ -155,6 +159,52 @@ TEST(MainWindowCommands, OnlineOpensTheHomePage) {
   QDesktopServices::unsetUrlHandler("https");
   ASSERT_EQ(catcher.urls.size(), 1);
   EXPECT_EQ(catcher.urls.front(), QUrl("https://www.zorb3d.example/"));
+}
+
+TEST(MainWindowCommands, LanguagesSwitchTheTextsOnScreenAndTheTextsToCome) {
+  Publisher p;
+  QPushButton* import = p.form.MainTab()->SpeedButton1;
+  auto* tabs = p.form.findChild<QTabWidget*>("AdvPageControl1");
+  QLabel* statusBar = p.form.findChild<QLabel*>("StatusLabel");
+  auto item = [&p](const char* name) { return p.form.Languages()->findChild<QAction*>(name); };
+  ASSERT_NE(item("LanguageNL"), nullptr);
+  EXPECT_FALSE(item("LanguageD")->isEnabled());
+  EXPECT_TRUE(item("LanguageUS")->isEnabled());
+
+  item("LanguageXX")->trigger();
+  ASSERT_EQ(p.boxes.texts.size(), 1);
+  EXPECT_EQ(p.boxes.texts.front(),
+            "ZORB 3D will allow you to Translate the Interface Text into your own Language. Contact us for Details");
+  EXPECT_EQ(p.form.State().settings.LanguageIndex, 0);
+
+  statusBar->setText("Scene Saved: /tmp/x.html");  // a text the program set: kept as it is
+  item("LanguageNL")->trigger();                   // nothing shown yet: no question
+  EXPECT_EQ(p.form.State().settings.LanguageIndex, 2);
+  EXPECT_EQ(import->text(), "Model Importeren");
+  EXPECT_EQ(tabs->tabText(0), "Hoofdmenu");
+  EXPECT_EQ(p.form.MainTab()->VersionLabel()->text(), "Versie 1.0  Build 68");
+  EXPECT_EQ(statusBar->text(), "Scene Saved: /tmp/x.html");
+
+  QString title;  // a question made now speaks Dutch
+  AnswerNextModal([&title](QWidget* modal) {
+    title = modal->windowTitle();
+    qobject_cast<ChoiceDialog*>(modal)->SecondButton()->click();  // "Niet Sluiten"
+  });
+  p.form.close();
+  EXPECT_EQ(title, "Afsluiten Bevestigen");
+  EXPECT_TRUE(p.form.isVisible());
+
+  p.form.State().runtime.ModelImported = true;  // a scene is shown: the change is asked first
+  AnswerChoices({true});                        // "Do Not Change"
+  item("LanguageUS")->trigger();
+  EXPECT_EQ(import->text(), "Model Importeren");
+  EXPECT_EQ(p.form.State().settings.LanguageIndex, 2);
+  AnswerChoices({false});  // "Change"
+  item("LanguageUS")->trigger();
+  EXPECT_EQ(import->text(), "Import Model");
+  EXPECT_EQ(tabs->tabText(0), "Main");
+  EXPECT_EQ(p.form.State().settings.LanguageIndex, 1);
+  EXPECT_EQ(ActiveInterfaceLanguage(), 1);
 }
 
 #include "MainWindowCommandsTest.moc"
