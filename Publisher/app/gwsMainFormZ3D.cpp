@@ -173,6 +173,7 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
     ShowSplashStatus(tr("Initializing"), 30);
     setWindowTitle(tr("ZORB 3D BETA Release"));
     ShowVersion();
+    PrepareUserWorkspace(env.documentsDir, env.programDir);
     ChooseWorkspace(paths, env.documentsDir, env.programDir);
     SetUserNameDir(paths, env.userName);
     SetToolPaths(paths, env.systemDir);

@@ -52,7 +52,9 @@ QString DocumentsFolder() {
 QString SystemFolder() {
   const QByteArray fromEnvironment = qgetenv("ZORB3D_SYSTEM_DIR");
   if (qEnvironmentVariableIsSet("ZORB3D_SYSTEM_DIR")) return QString::fromLocal8Bit(fromEnvironment);
-  return QStringLiteral(ZORB3D_DEFAULT_SYSTEM_DIR);
+  const QString compiled = QStringLiteral(ZORB3D_DEFAULT_SYSTEM_DIR);
+  if (QDir::isAbsolutePath(compiled)) return compiled;
+  return QDir::cleanPath(ProgramFolder() + compiled);  // relative to the installed programs
 }
 
 QString ProgramFolder() {

@@ -9,7 +9,8 @@ class StatusChannels;
 
 // The user's documents folder without a trailing '/'; empty when it cannot be determined.
 QString DocumentsFolder();
-// The folder that holds norvane/ZORB3D/ in the installed layout (ZORB3D_SYSTEM_DIR overrides it).
+// The folder that holds norvane/ZORB3D/ in the installed layout: the library folder beside the
+// installed programs unless the build fixed one; the environment's ZORB3D_SYSTEM_DIR overrides it.
 QString SystemFolder();
 // The folder of the running program, ending with '/'.
 QString ProgramFolder();

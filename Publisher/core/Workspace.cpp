@@ -1,6 +1,8 @@
 #include "Workspace.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -34,6 +36,34 @@ void ChooseWorkspace(WorkspacePaths& paths, const QString& documentsDir, const Q
     paths.AppDir = paths.ProgramDir + QStringLiteral("ZORB3D/");
     paths.LocalWorkspace = true;
   }
+}
+
+bool PrepareUserWorkspace(const QString& documentsDir, const QString& programDir) {
+  if (documentsDir.isEmpty()) return false;
+  const QString workspace = documentsDir + QStringLiteral("/ZORB3D/");
+  if (QFileInfo::exists(workspace + layout::kInstalledMarker)) return false;
+  const QString program = programDir.endsWith(u'/') ? programDir : programDir + u'/';
+  if (QFileInfo(program + QStringLiteral("ZORB3D")).isDir()) return false;  // a local workspace
+  const QString templateDir = QDir::cleanPath(program + QStringLiteral("../share/zorb3d/ZORB3D"));
+  if (!QFileInfo::exists(templateDir + u'/' + layout::kInstalledMarker)) return false;
+
+  const QDir source(templateDir);
+  QDirIterator it(templateDir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString from = it.next();
+    const QString relative = source.relativeFilePath(from);
+    const QString to = workspace + relative;
+    if (it.fileInfo().isDir()) {
+      QDir().mkpath(to);
+    } else if (relative != layout::kInstalledMarker && !QFileInfo::exists(to)) {
+      QDir().mkpath(QFileInfo(to).absolutePath());
+      if (!QFile::copy(from, to)) return false;
+      QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
+    }
+  }
+  QDir().mkpath(workspace + QStringLiteral("settings"));
+  QFile marker(workspace + layout::kInstalledMarker);
+  return marker.open(QIODevice::WriteOnly);
 }
 
 void SetUserNameDir(WorkspacePaths& paths, const QString& userName) {

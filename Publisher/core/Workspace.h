@@ -10,6 +10,12 @@ class StatusChannels;
 // else programDir + "ZORB3D/" (local layout). Throws Error when documentsDir is empty.
 void ChooseWorkspace(WorkspacePaths& paths, const QString& documentsDir, const QString& programDir);
 
+// First start of an installed publisher: when the documents folder has no workspace yet and the
+// programs come with the workspace template (<programDir>/../share/zorb3d/ZORB3D, and no local
+// workspace beside them), the template is copied into <documentsDir>/ZORB3D/ (files already there
+// are kept; the layout marker comes last). True when the workspace was created.
+bool PrepareUserWorkspace(const QString& documentsDir, const QString& programDir);
+
 // Sets UserNameDir from the user name ("Unknown" when empty).
 void SetUserNameDir(WorkspacePaths& paths, const QString& userName);
 

@@ -1,9 +1,12 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
 #include "Errors.h"
 #include "RecordingStatusChannels.h"
 #include "TempDir.h"
 #include "Workspace.h"
-
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 using zorb3d::testing::TempDir;
@@ -85,8 +88,9 @@ TEST(CheckDependencies, LocalLayoutReportsOnlyTheConverter) {
   Machine m;
   RecordingStatusChannels status;
   EXPECT_FALSE(CheckDependencies(m.choose(), status));
-  EXPECT_EQ(status.LineTexts(),
-            QStringList{"O3D Converter Dependency Not Found. Please Consult Documents Button on Main Tab for More Info"});
+  EXPECT_EQ(
+      status.LineTexts(),
+      QStringList{"O3D Converter Dependency Not Found. Please Consult Documents Button on Main Tab for More Info"});
   EXPECT_FALSE(status.lines[0].bold);
   EXPECT_EQ(status.lines[0].colour, kBlack);
 
@@ -119,4 +123,40 @@ TEST(Workspace, StartFilesAreCopiedOverOldOnesAndMissingOnesIgnored) {
   CopyStartFiles(p);  // data/zbt is missing: ignored
   EXPECT_EQ(TempDir::read(StartPagePath(p)), "<html>start</html>");
   EXPECT_FALSE(QFile::exists(p.AppDir + "o3d/assets/zorbtex.jpg"));
+}
+
+TEST(Workspace, FirstStartOfAnInstalledPublisherMakesTheWorkspaceFromItsTemplate) {
+  struct Row {
+    const char* name;
+    bool withTemplate, localWorkspace, alreadyMarked;
+    bool created;
+  };
+  const Row rows[] = {
+      {"installed, first start", true, false, false, true},
+      {"no template: nothing to copy", false, false, false, false},
+      {"a local workspace beside the program", true, true, false, false},
+      {"already made", true, false, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir root;
+    const QString program = root.path() + "usr/bin/";
+    QDir().mkpath(program);
+    if (row.withTemplate) {
+      root.write("usr/share/zorb3d/ZORB3D/settings/acs", "");
+      root.write("usr/share/zorb3d/ZORB3D/settings/zgsf", "template settings");
+      root.write("usr/share/zorb3d/ZORB3D/o3d/o3djs/base.js", "// runtime");
+      QDir().mkpath(root.path() + "usr/share/zorb3d/ZORB3D/data/cbsl");
+    }
+    if (row.localWorkspace) QDir().mkpath(program + "ZORB3D");
+    if (row.alreadyMarked) root.write("home/Documents/ZORB3D/settings/acs", "");
+    root.write("home/Documents/ZORB3D/settings/zgsf", "the user's own settings");
+
+    EXPECT_EQ(PrepareUserWorkspace(root.path() + "home/Documents", program), row.created);
+    const QString ws = root.path() + "home/Documents/ZORB3D/";
+    EXPECT_EQ(TempDir::read(ws + "settings/zgsf"), "the user's own settings");  // never replaced
+    EXPECT_EQ(QFile::exists(ws + "o3d/o3djs/base.js"), row.created);
+    EXPECT_EQ(QFileInfo(ws + "data/cbsl").isDir(), row.created);
+    EXPECT_EQ(QFile::exists(ws + "settings/acs"), row.created || row.alreadyMarked);
+  }
 }
