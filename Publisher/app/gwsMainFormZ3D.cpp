@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <clocale>
 
+#include "BaseSceneController.h"
 #include "ConverterOptions.h"
 #include "Errors.h"
 #include "GuiPause.h"
@@ -32,6 +33,7 @@
 #include "dfDocumentsFormZ3D.h"
 #include "gwsMainTabZ3D.h"
 #include "gwsOptionsTabZ3D.h"
+#include "gwsSetBaseSceneFormZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
 #include "ssfSplashScreenFormZ3D.h"
 
@@ -60,6 +62,8 @@ TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), spl
       new ImportController(state_, *status_, status_->WindowPauses(), *workbench_, *workbench_, *converterTab_, this);
   sceneFiles_ = new SceneFilesController(state_, *status_, *workbench_, *workbench_, this);
   sceneFiles_->SetStructureRequest([this] { emit workbench_->StructureUpdateRequested(); });
+  baseScenes_ = new BaseSceneController(state_, *status_, status_->WindowPauses(), *workbench_, importer_->Pages(),
+                                        *sceneFiles_, this);
   ConnectButtons();
 }
 
@@ -306,6 +310,7 @@ void TgwsMainForm::closeEvent(QCloseEvent* event) {
   CleanSession();
   workbench_->ShutDownWorkbench();
   documents_->close();
+  baseScenes_->Form()->close();
   event->accept();
 }
 

@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace zorb3d {
 
+class BaseSceneController;
 class GuiStatusChannels;
 class ImportController;
 class SceneFilesController;
@@ -53,6 +54,7 @@ class TgwsMainForm : public QWidget {
   TgwsOptionsTabFrame* ConverterTab() const { return converterTab_; }
   ImportController* Importer() const { return importer_; }
   SceneFilesController* SceneFiles() const { return sceneFiles_; }
+  BaseSceneController* BaseScenes() const { return baseScenes_; }
   TdfDocumentsForm* Documents() const { return documents_; }
   QWidget* TabArea() const { return tabArea_; }
   QWidget* WorkbenchPanel() const { return workbenchPanel_; }
@@ -92,6 +94,7 @@ class TgwsMainForm : public QWidget {
   TdfDocumentsForm* documents_;
   ImportController* importer_;
   SceneFilesController* sceneFiles_;
+  BaseSceneController* baseScenes_;
   std::unique_ptr<GuiStatusChannels> status_;
   bool shown_ = false;
   bool closing_ = false;
