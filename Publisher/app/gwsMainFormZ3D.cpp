@@ -15,6 +15,7 @@
 #include <QToolButton>
 #include <clocale>
 
+#include "BaseSceneController.h"
 #include "ConverterOptions.h"
 #include "Errors.h"
 #include "GuiPause.h"
@@ -35,6 +36,7 @@
 #include "dfDocumentsFormZ3D.h"
 #include "gwsMainTabZ3D.h"
 #include "gwsOptionsTabZ3D.h"
+#include "gwsSetBaseSceneFormZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
 #include "ssfSplashScreenFormZ3D.h"
 
@@ -65,6 +67,8 @@ TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), spl
   sceneFiles_ = new SceneFilesController(state_, *status_, *workbench_, *workbench_, this);
   sceneFiles_->SetStructureRequest([this] { emit workbench_->StructureUpdateRequested(); });
   info_ = new InfoCommands(state_.paths, *status_, this);
+  baseScenes_ = new BaseSceneController(state_, *status_, status_->WindowPauses(), *workbench_, importer_->Pages(),
+                                        *sceneFiles_, this);
   ConnectButtons();
 }
 
@@ -341,6 +345,7 @@ void TgwsMainForm::closeEvent(QCloseEvent* event) {
     CleanSession();
     documents_->close();
     if (QWidget* diagnostics = info_->DiagnosticsWindow()) diagnostics->close();
+    baseScenes_->Form()->close();
     event->accept();
   } catch (const std::exception&) {
     closing_ = false;

@@ -12,6 +12,7 @@ class QToolButton;
 
 namespace zorb3d {
 
+class BaseSceneController;
 class GuiStatusChannels;
 class ImportController;
 class InfoCommands;
@@ -55,6 +56,7 @@ class TgwsMainForm : public QWidget {
   TgwsOptionsTabFrame* ConverterTab() const { return converterTab_; }
   ImportController* Importer() const { return importer_; }
   SceneFilesController* SceneFiles() const { return sceneFiles_; }
+  BaseSceneController* BaseScenes() const { return baseScenes_; }
   TdfDocumentsForm* Documents() const { return documents_; }
   InfoCommands* Info() const { return info_; }
   QWidget* TabArea() const { return tabArea_; }
@@ -101,6 +103,7 @@ class TgwsMainForm : public QWidget {
   ImportController* importer_;
   SceneFilesController* sceneFiles_;
   InfoCommands* info_;
+  BaseSceneController* baseScenes_;
   std::unique_ptr<GuiStatusChannels> status_;
   bool shown_ = false;
   bool closing_ = false;

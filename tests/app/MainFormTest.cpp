@@ -9,6 +9,7 @@
 #include <QWebEngineView>
 
 #include "ChoiceDialog.h"
+#include "InterfaceLanguage.h"
 #include "ModalAnswer.h"
 #include "Platform.h"
 #include "RecordingStatusChannels.h"
@@ -72,7 +73,8 @@ TEST(MainForm, CreationStepsInTheInstalledLayout) {
 
   EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join('|').toStdString();
   EXPECT_EQ(form.windowTitle(), "ZORB 3D BETA Release");
-  EXPECT_EQ(form.MainTab()->VersionLabel()->text(), "Version 2.3  Build 5");
+  EXPECT_EQ(form.MainTab()->VersionLabel()->text(), "Versie 2.3  Build 5");  // the saved language: Dutch
+  EXPECT_EQ(form.MainTab()->SpeedButton1->text(), "Model Importeren");
   const WorkspacePaths& p = form.State().paths;
   EXPECT_EQ(p.AppDir, m.installedWorkspace());
   EXPECT_FALSE(p.LocalWorkspace);
@@ -84,6 +86,7 @@ TEST(MainForm, CreationStepsInTheInstalledLayout) {
   EXPECT_TRUE(QFile::exists(p.AppDir + "o3d/assets/zorbtex.jpg"));
   EXPECT_TRUE(form.MainTab()->Status()->toPlainText().startsWith("O3D Converter Dependency Not Found."));
   EXPECT_FALSE(form.Workbench()->PageControl()->isTabVisible(TgwsViewPanelFrame::kSourcePage));
+  ActivateInterfaceLanguage(1);
 }
 
 TEST(MainForm, MissingSettingsOrDocumentsFolderShowTheirErrorsAndTheWindowStillWorks) {

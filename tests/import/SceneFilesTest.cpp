@@ -378,3 +378,51 @@ TEST(ConfirmSaveBeforeOpen, AsksOnlyForUnsavedChanges) {
     EXPECT_EQ(s.state.runtime.SceneModified, c.modifiedAfter) << c.name;
   }
 }
+
+TEST(OfferToSaveChanges, GoesOnUnlessASaveThatWasChosenDidNotHappen) {
+  const struct {
+    const char* name;
+    bool imported, open, modified;
+    Choice answer;
+    bool published;       // what the Publish Scene dialog does
+    bool workCopyExists;  // an opened scene can be saved
+    int questions;
+    bool goOn, saved, modifiedAfter;
+  } cases[] = {
+      {"nothing unsaved", true, false, false, Choice::First, true, true, 0, true, false, false},
+      {"imported, published", true, false, true, Choice::First, true, true, 1, true, false, false},
+      {"imported, dialog cancelled", true, false, true, Choice::First, false, true, 1, false, false, true},
+      {"imported, do not save", true, false, true, Choice::Second, false, true, 1, true, false, true},
+      {"opened, saved", false, true, true, Choice::First, false, true, 1, true, true, false},
+      {"opened, save failed", false, true, true, Choice::First, false, false, 1, false, false, true},
+      {"opened, do not save", false, true, true, Choice::Second, false, true, 1, true, false, true},
+  };
+  for (const auto& c : cases) {
+    Scenes s;
+    const QString file = s.dir.write("scene.html", "old\r\n");
+    if (c.open) {
+      ASSERT_TRUE(OpenScene(s.host, file)) << c.name;
+      if (!c.workCopyExists) QFile::remove(s.state.runtime.SceneWorkPath);
+    }
+    s.state.runtime.ModelImported = c.imported;
+    s.state.runtime.SceneOpen = c.open;
+    s.state.runtime.SceneModified = c.modified;
+    s.editor.lines = {"changed"};
+    s.status.answers = {{c.answer, false}};
+    int publishes = 0;
+    const bool goOn = OfferToSaveChanges(s.host, [&] {
+      ++publishes;
+      if (c.published) s.state.runtime.SceneModified = false;
+      return c.published;
+    });
+    EXPECT_EQ(goOn, c.goOn) << c.name;
+    EXPECT_EQ(int(s.status.questions.size()), c.questions) << c.name;
+    if (c.questions) {
+      EXPECT_EQ(s.status.questions[0].instruction, "Save Scene Changes?") << c.name;
+      EXPECT_EQ(s.status.questions[0].verification, "") << c.name;
+    }
+    EXPECT_EQ(publishes, c.imported && c.modified && c.answer == Choice::First ? 1 : 0) << c.name;
+    EXPECT_EQ(TempDir::read(file) == "changed\r\n", c.saved) << c.name;
+    EXPECT_EQ(s.state.runtime.SceneModified, c.modifiedAfter) << c.name;
+  }
+}

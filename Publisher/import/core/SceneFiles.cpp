@@ -272,19 +272,36 @@ bool SaveSceneCommand(SceneFilesHost& host) {
   return answer.choice == Choice::First && SaveScene(host);
 }
 
+namespace {
+
+bool HasUnsavedChanges(const RuntimeState& r) { return (r.ModelImported || r.SceneOpen) && r.SceneModified; }
+
+// "Save Scene Changes?": true when Save was chosen.
+bool AskToSaveChanges(StatusChannels& status) {
+  const ChoiceAnswer answer =
+      status.AskChoice({Texts::tr("Confirm Save Scene"), Texts::tr("Save"), Texts::tr("Do Not Save"),
+                        Texts::tr("Save Scene Changes?"), QString(), QString()});
+  return answer.choice == Choice::First;
+}
+
+}  // namespace
+
 void ConfirmSaveBeforeOpen(SceneFilesHost& host, const std::function<void()>& publishWithDialog) {
   RuntimeState& r = host.state.runtime;
-  if (!((r.ModelImported || r.SceneOpen) && r.SceneModified)) return;
-  const ChoiceAnswer answer =
-      host.status.AskChoice({Texts::tr("Confirm Save Scene"), Texts::tr("Save"), Texts::tr("Do Not Save"),
-                             Texts::tr("Save Scene Changes?"), QString(), QString()});
-  if (answer.choice != Choice::First) return;
+  if (!HasUnsavedChanges(r) || !AskToSaveChanges(host.status)) return;
   if (r.ModelImported) {
     if (publishWithDialog) publishWithDialog();
   } else {
     SaveScene(host);
   }
   r.SceneModified = false;
+}
+
+bool OfferToSaveChanges(SceneFilesHost& host, const std::function<bool()>& publishWithDialog) {
+  const RuntimeState& r = host.state.runtime;
+  if (!HasUnsavedChanges(r) || !AskToSaveChanges(host.status)) return true;
+  if (r.ModelImported) return publishWithDialog && publishWithDialog();
+  return SaveScene(host);
 }
 
 }  // namespace zorb3d

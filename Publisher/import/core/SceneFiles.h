@@ -60,4 +60,10 @@ bool SaveSceneCommand(SceneFilesHost& host);
 // `publishWithDialog` (the Publish Scene command with its dialog), an opened one by SaveScene.
 void ConfirmSaveBeforeOpen(SceneFilesHost& host, const std::function<void()>& publishWithDialog);
 
+// Offers to keep the page's unsaved changes before an operation drops them, with the same
+// question. Save publishes an imported scene through `publishWithDialog` (true when it published)
+// or saves an opened one. False when Save was chosen but nothing was kept (the dialog cancelled,
+// the save failed): the caller then changes nothing. True without a question when nothing is unsaved.
+bool OfferToSaveChanges(SceneFilesHost& host, const std::function<bool()>& publishWithDialog);
+
 }  // namespace zorb3d

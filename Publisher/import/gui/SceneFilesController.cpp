@@ -51,17 +51,19 @@ void SceneFilesController::ExportModelClick() {
   if (!target.isEmpty()) ExportModel(*host_, target);
 }
 
-void SceneFilesController::PublishSceneClick() {
+void SceneFilesController::PublishSceneClick() { PublishSceneWithDialog(); }
+
+bool SceneFilesController::PublishSceneWithDialog() {
   if (!state_.runtime.ModelImported) {
     status_.SetStatusBar(tr("Nothing to Publish. No 3D Model Data Imported"));
-    return;
+    return false;
   }
   QFileDialog dialog(window_, tr("Publish Scene"));
   dialog.setObjectName(QStringLiteral("PublishSceneDialog"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(tr("O3D Package (o3d)") + QStringLiteral(" (*.o3d)"));
   const QString chosen = Chosen(dialog);
-  if (!chosen.isEmpty()) PublishScene(*host_, chosen);
+  return !chosen.isEmpty() && PublishScene(*host_, chosen);
 }
 
 void SceneFilesController::OpenSceneClick() {

@@ -23,8 +23,10 @@ class SceneFilesController : public QObject {
 
   void ExportModelClick();   // SpeedButton4
   void PublishSceneClick();  // SpeedButton3
-  void OpenSceneClick();     // SpeedButton2
-  void SaveSceneClick();     // SpeedButton6
+  // The Publish Scene command; true when the folder was published.
+  bool PublishSceneWithDialog();
+  void OpenSceneClick();  // SpeedButton2
+  void SaveSceneClick();  // SpeedButton6
 
  private:
   PublisherState& state_;

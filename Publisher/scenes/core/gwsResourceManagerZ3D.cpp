@@ -83,9 +83,13 @@ void BuildImportedScenePage(PublisherState& state, ScenePageGenerator& generator
   editor.ClearUndoHistory();
 }
 
+bool RebuildReplacesPage(const PublisherState& state) {
+  return !state.options.NoBaseScene && state.runtime.ModelImported;
+}
+
 void RebuildScenePage(PublisherState& state, ScenePageGenerator& generator, EditorPort& editor, ViewerPort& viewer,
                       const std::function<void()>& beforeLoad) {
-  if (state.options.NoBaseScene || !state.runtime.ModelImported) return;
+  if (!RebuildReplacesPage(state)) return;
   state.runtime.StructureDirty = false;
   if (beforeLoad) beforeLoad();
   generator.LoadScenePage(PackageName(state), state.paths, state.settings);

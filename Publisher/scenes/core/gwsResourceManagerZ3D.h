@@ -39,6 +39,9 @@ class ScenePageGenerator {
 // After an import: the page for the new package goes into the editor and ScenePagePath.
 void BuildImportedScenePage(PublisherState& state, ScenePageGenerator& generator, EditorPort& editor);
 
+// True when RebuildScenePage replaces the page: a model was imported and pages are built for it.
+bool RebuildReplacesPage(const PublisherState& state);
+
 // The page for the current package from the current template, shown in the viewer.
 // `beforeLoad` runs after the structure flag is cleared (the GUI shows the Source page there).
 void RebuildScenePage(PublisherState& state, ScenePageGenerator& generator, EditorPort& editor, ViewerPort& viewer,
