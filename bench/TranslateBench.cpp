@@ -1,54 +1,16 @@
 // Times `zorb3d-cli translate` and `assimp export` (to COLLADA) on the same generated models, in
 // one run, and prints the speed ratio and the peak memory of each against the input size.
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 
+#include "ProcessTimer.h"
 #include "SphereModels.h"
 
-namespace {
-
-struct Measure {
-  double seconds = 1e9;     // wall-clock time
-  double cpuSeconds = 1e9;  // user + system time, steadier on a busy machine
-  double peakMegabytes = 0;
-  bool ok = true;
-};
-
-// Runs a program with its output discarded; keeps the best time and the largest peak memory.
-void RunOnce(const std::vector<std::string>& command, Measure& measure) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    const int null = open("/dev/null", O_WRONLY);
-    dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
-    std::vector<char*> argv;
-    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  measure.ok = measure.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  measure.seconds = std::min(measure.seconds, seconds);
-  const auto toSeconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  measure.cpuSeconds = std::min(measure.cpuSeconds, toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime));
-  measure.peakMegabytes = std::max(measure.peakMegabytes, double(usage.ru_maxrss) / 1024.0);
-}
-
-}  // namespace
+using zorb3d::bench::Measure;
+using zorb3d::bench::RunOnce;
 
 int main(int argc, char** argv) {
   if (argc < 3) {

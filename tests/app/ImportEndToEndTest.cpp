@@ -1,5 +1,6 @@
 // The main window imports a real model: the package, the page, the editor, the captions, the
-// status lines and the drawn model in the viewer. Runs under Xvfb for WebGL.
+// status lines and the drawn model in the viewer, then the edited page published through the File
+// panel and drawn by Chromium. Runs under Xvfb for WebGL.
 #include <Qsci/qsciscintilla.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 
 #include "ImportController.h"
 #include "ModalAnswer.h"
+#include "Screenshot.h"
 #include "StagedInstallation.h"
 #include "StatusBox.h"
 #include "TempDir.h"
@@ -23,6 +25,7 @@
 #include "gwsViewPanelFrameZ3D.h"
 
 using namespace zorb3d;
+using zorb3d::testing::AnswerFileDialog;
 using zorb3d::testing::AnswerNextModal;
 using zorb3d::testing::MessageBoxRecorder;
 using zorb3d::testing::TempDir;
@@ -95,6 +98,25 @@ TEST(ImportEndToEnd, AsciiStlThroughTheImportButtonIsDrawn) {
   }
   CaptureViewer(form).save(QString(ZORB3D_BINARY_DIR) + "/import-end-to-end.png");
   EXPECT_GT(share, 0.01) << "the viewer shows no model; see import-end-to-end.png";
+
+  // The page edited in the editor, published through the File panel and opened from disk by
+  // Chromium: the model on the edited background.
+  QStringList lines = form.Workbench()->Lines();
+  for (QString& line : lines)
+    line.replace("g_client.background = [0.96, 0.97, 0.98];", "g_client.background = [0.1, 0.2, 0.9];");
+  ASSERT_TRUE(lines.join('\n').contains("[0.1, 0.2, 0.9]"));
+  form.Workbench()->SetLines(lines);
+  QDir().mkpath(install.root.path() + "web");
+  AnswerFileDialog(install.root.path() + "web/spider.o3d");
+  form.MainTab()->SpeedButton3->click();
+  const QString page = install.root.path() + "web/spider/spider.html";
+  ASSERT_TRUE(QFile::exists(page));
+  const web_testing::BrowserRun run = web_testing::runChromium(page, install.root.path() + "chromium");
+  EXPECT_EQ(run.status, "ready") << run.message.toStdString() << run.errors.toStdString();
+  EXPECT_TRUE(run.scriptErrors.isEmpty()) << run.scriptErrors.join('\n').toStdString();
+  const web_testing::Screenshot shot = web_testing::readPng(run.screenshotPath);
+  EXPECT_GT(shot.share(web_testing::isGreen), 0.01) << "the published page shows no model";
+  EXPECT_GT(shot.share(web_testing::isBlue), 0.3) << "the published page lacks the edited background";
 }
 
 TEST(ImportEndToEnd, HostileModelPathStartsNothing) {

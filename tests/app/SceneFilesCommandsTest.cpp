@@ -2,9 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "ChoiceDialog.h"
@@ -19,26 +17,11 @@
 #include "gwsViewPanelFrameZ3D.h"
 
 using namespace zorb3d;
+using zorb3d::testing::AnswerFileDialog;
 using zorb3d::testing::AnswerNextModal;
 using zorb3d::testing::MessageBoxRecorder;
 using zorb3d::testing::StagedInstallation;
 using zorb3d::testing::TempDir;
-
-namespace {
-
-void AnswerFileDialog(const QString& path) {
-  AnswerNextModal([path](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->setDirectory(QFileInfo(path).absolutePath());
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");  // a new file's name is typed
-    ASSERT_NE(name, nullptr);
-    name->setText(QFileInfo(path).fileName());
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-  });
-}
-
-}  // namespace
 
 TEST(SceneFilesCommands, PublishOpenAndSaveThroughTheFilePanel) {
   StagedInstallation m;

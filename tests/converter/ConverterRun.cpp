@@ -32,6 +32,7 @@ std::map<std::string, QByteArray> unpack(const QString& packagePath) {
   std::unique_ptr<archive, decltype(&archive_read_free)> reader(archive_read_new(), archive_read_free);
   archive_read_support_filter_gzip(reader.get());
   archive_read_support_format_tar(reader.get());
+  archive_read_support_format_zip(reader.get());
   if (archive_read_open_filename(reader.get(), QFile::encodeName(packagePath).constData(), 65536) != ARCHIVE_OK) {
     return entries;
   }

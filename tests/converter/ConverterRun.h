@@ -16,7 +16,8 @@ struct RunResult {
 
 RunResult runConverter(const QStringList& arguments);
 
-// The entries of a gzip tar, by name; empty when it cannot be read.
+// The entries of a gzip tar or a zip archive, by name (folders end with /); empty when it cannot be
+// read.
 std::map<std::string, QByteArray> unpack(const QString& packagePath);
 
 // Writes the entries into a folder (names are checked to stay inside it).

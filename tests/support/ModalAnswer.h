@@ -1,6 +1,9 @@
 #pragma once
 // Answers the next modal dialog from a timer, because a modal dialog blocks the test.
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
 #include <functional>
@@ -23,6 +26,21 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer, int timeoutMs 
     }
   });
   timer->start(20);
+}
+
+// Answers the next modal widget, a non-native file dialog, with `path` typed as a new file's name.
+inline void AnswerFileDialog(const QString& path) {
+  AnswerNextModal([path](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+    if (!name) {
+      modal->close();  // not the expected dialog: the caller finds no answer
+      return;
+    }
+    dialog->setDirectory(QFileInfo(path).absolutePath());
+    name->setText(QFileInfo(path).fileName());
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
 }
 
 // Records the text of every message box that appears and accepts it, until stopped.

@@ -52,15 +52,18 @@ SceneWorkspace::Import SceneWorkspace::import(const QString& modelPath) {
   QDir().mkpath(workspace + QStringLiteral("data"));
   QDir().mkpath(workspace + QStringLiteral("settings"));
   QFile::copy(QStringLiteral(ZORB3D_SOURCE_DIR "/data/o3dbl"), workspace + QStringLiteral("data/o3dbl"));
+  return cli({QStringLiteral("import"), modelPath, QStringLiteral("--workspace"), workspace});
+}
+
+SceneWorkspace::CliRun SceneWorkspace::cli(const QStringList& arguments) {
   QProcess cli;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("HOME"), workspace);  // the local layout: the staged converter
+  environment.insert(QStringLiteral("HOME"), dir_.path());  // the local layout: the staged converter
   environment.remove(QStringLiteral("XDG_DOCUMENTS_DIR"));
   cli.setProcessEnvironment(environment);
   cli.setProcessChannelMode(QProcess::MergedChannels);
-  cli.start(QStringLiteral(ZORB3D_STAGE_DIR "/zorb3d-cli"),
-            {QStringLiteral("import"), modelPath, QStringLiteral("--workspace"), workspace});
-  Import result;
+  cli.start(QStringLiteral(ZORB3D_STAGE_DIR "/zorb3d-cli"), arguments);
+  CliRun result;
   if (!cli.waitForFinished(120000)) {
     cli.kill();
     cli.waitForFinished();

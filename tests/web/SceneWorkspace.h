@@ -19,11 +19,14 @@ class SceneWorkspace {
   QString page(const QString& name, const QString& package);
   // Imports a model as the publisher does, with the staged zorb3d-cli and converter, into this
   // workspace (the default template from the sources); the page is path("temp.html").
-  struct Import {
+  struct CliRun {
     int exitCode = -1;
     QString output;
   };
+  using Import = CliRun;
   Import import(const QString& modelPath);
+  // Runs the staged zorb3d-cli on this workspace with its output and errors merged.
+  CliRun cli(const QStringList& arguments);
   QString path(const QString& relative) const { return root_ + relative; }
   QString profileFolder() const { return dir_.file(QStringLiteral("profile")); }
   QString folder() const { return dir_.path(); }

@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QUrl>
 #include <algorithm>
 #include <cstdlib>
 
@@ -56,21 +57,17 @@ Screenshot readPng(const QString& path) {
   return shot;
 }
 
-ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags,
-                        bool interact) {
-  ChromiumRun run;
-  run.screenshotPath = pagePath + QStringLiteral(".png");
-  QStringList arguments = {QStringLiteral(SHOOT_PAGE_SCRIPT), QStringLiteral("file://") + pagePath, run.screenshotPath,
-                           profileFolder};
-  arguments << extraFlags;
+namespace {
+
+// Runs a page driver (a node script printing one JSON line) and reads what it printed.
+BrowserRun runDriver(const char* script, const QStringList& arguments, const QProcessEnvironment& environment,
+                     const QString& screenshotPath) {
+  BrowserRun run;
+  run.screenshotPath = screenshotPath;
   QProcess node;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("CHROMIUM_EXECUTABLE"), QStringLiteral(CHROMIUM_EXECUTABLE));
-  environment.insert(QStringLiteral("CHROMEDRIVER_EXECUTABLE"), QStringLiteral(CHROMEDRIVER_EXECUTABLE));
-  environment.insert(QStringLiteral("SHOOT_INTERACT"), interact ? QStringLiteral("1") : QStringLiteral("0"));
   node.setProcessEnvironment(environment);
-  node.start(QStringLiteral(NODE_EXECUTABLE), arguments);
-  run.finished = node.waitForFinished(90000);
+  node.start(QStringLiteral(NODE_EXECUTABLE), QStringList{QString::fromUtf8(script)} + arguments);
+  run.finished = node.waitForFinished(120000);
   if (!run.finished) {
     node.kill();
     node.waitForFinished();
@@ -84,6 +81,39 @@ ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, c
   for (const QJsonValue& dialog : result[QStringLiteral("dialogs")].toArray()) run.dialogs << dialog.toString();
   for (const QJsonValue& error : result[QStringLiteral("scriptErrors")].toArray()) run.scriptErrors << error.toString();
   return run;
+}
+
+BrowserRun chromium(const QString& url, const QString& screenshotPath, const QString& profileFolder,
+                    const QStringList& extraFlags, bool interact) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("CHROMIUM_EXECUTABLE"), QStringLiteral(CHROMIUM_EXECUTABLE));
+  environment.insert(QStringLiteral("CHROMEDRIVER_EXECUTABLE"), QStringLiteral(CHROMEDRIVER_EXECUTABLE));
+  environment.insert(QStringLiteral("SHOOT_INTERACT"), interact ? QStringLiteral("1") : QStringLiteral("0"));
+  return runDriver(SHOOT_PAGE_SCRIPT, QStringList{url, screenshotPath, profileFolder} + extraFlags, environment,
+                   screenshotPath);
+}
+
+}  // namespace
+
+QString fileUrl(const QString& path) { return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded); }
+
+BrowserRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags,
+                       bool interact) {
+  return chromium(fileUrl(pagePath), pagePath + QStringLiteral(".png"), profileFolder, extraFlags, interact);
+}
+
+BrowserRun runChromiumAt(const QString& url, const QString& screenshotPath, const QString& profileFolder,
+                         const QStringList& extraFlags) {
+  return chromium(url, screenshotPath, profileFolder, extraFlags, false);
+}
+
+BrowserRun runFirefox(const QString& url, const QString& screenshotPath, const QString& profileFolder,
+                      const QString& prefsJson) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("FIREFOX_EXECUTABLE"), QStringLiteral(FIREFOX_EXECUTABLE));
+  environment.insert(QStringLiteral("XVFB_EXECUTABLE"), QStringLiteral(XVFB_EXECUTABLE));
+  if (!prefsJson.isEmpty()) environment.insert(QStringLiteral("FIREFOX_PREFS"), prefsJson);
+  return runDriver(SHOOT_FIREFOX_SCRIPT, {url, screenshotPath, profileFolder}, environment, screenshotPath);
 }
 
 bool isGreen(const Rgb& p) { return p.g > 90 && p.g > p.r + 50 && p.g > p.b + 50; }

@@ -28,11 +28,11 @@ double differingShare(const Screenshot& a, const Screenshot& b);
 
 Screenshot readPng(const QString& path);
 
-// A page opened from disk in headless Chromium, once the runtime said "ready" or "error" (or 30 s
-// passed): its screenshot, the runtime's status and message, the page's DOM, and what the page's
-// scripts did besides: dialogs they opened and errors they left uncaught (recorded is false when the
-// recorder of those could not be put into the page).
-struct ChromiumRun {
+// A page drawn by a browser, once the runtime said "ready" or "error" (or 30 s passed): its
+// screenshot, the runtime's status and message, the page's DOM, and what the page's scripts did
+// besides: dialogs they opened and errors they left uncaught (recorded is false when the recorder of
+// those could not be put into the page).
+struct BrowserRun {
   bool finished = false;
   QString screenshotPath;
   QString status;
@@ -43,10 +43,23 @@ struct ChromiumRun {
   QStringList dialogs;
   QStringList scriptErrors;
 };
+using ChromiumRun = BrowserRun;
+
+// The file:// address of a local file, every character that means something to URLs encoded.
+QString fileUrl(const QString& path);
+
+// A page opened from disk in headless Chromium; the screenshot is <page>.png.
 // With interact, the run also drags across the view and turns the wheel away, leaving
 // <screenshot>.drag.png and <screenshot>.wheel.png.
-ChromiumRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags = {},
-                        bool interact = false);
+BrowserRun runChromium(const QString& pagePath, const QString& profileFolder, const QStringList& extraFlags = {},
+                       bool interact = false);
+// A page at any address in headless Chromium.
+BrowserRun runChromiumAt(const QString& url, const QString& screenshotPath, const QString& profileFolder,
+                         const QStringList& extraFlags = {});
+// A page at any address in headless Firefox with WebGL forced on, in a fresh profile made at
+// profileFolder; prefsJson (a JSON object) adds prefs to its user.js.
+BrowserRun runFirefox(const QString& url, const QString& screenshotPath, const QString& profileFolder,
+                      const QString& prefsJson = {});
 
 bool isGreen(const Rgb& p);
 bool isRed(const Rgb& p);

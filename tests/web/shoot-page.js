@@ -10,6 +10,7 @@
 const {spawn} = require('child_process');
 const fs = require('fs');
 const net = require('net');
+const {RECORDER, sleep} = require('./page-recorder');
 
 const [pageUrl, pngPath, profile, ...extraFlags] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM_EXECUTABLE || '/usr/bin/chromium';
@@ -26,26 +27,6 @@ function freePort() {
     });
   });
 }
-
-const RECORDER = `(function () {
-  var record = {dialogs: [], errors: []};
-  Object.defineProperty(window, '__shootPageRecord', {value: record});
-  ['alert', 'confirm', 'prompt', 'print'].forEach(function (name) {
-    window[name] = function (text) {
-      record.dialogs.push(name + '(' + (text === undefined ? '' : String(text)) + ')');
-      return name === 'confirm' ? false : null;
-    };
-  });
-  window.addEventListener('error', function (event) {
-    if (event instanceof ErrorEvent) record.errors.push(event.message + ' (' + event.filename + ':' + event.lineno + ')');
-  });
-  window.addEventListener('unhandledrejection', function (event) {
-    var reason = event.reason;
-    record.errors.push('unhandled rejection: ' + (reason && reason.message ? reason.message : String(reason)));
-  });
-})();`;
-
-const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function call(base, method, path, body) {
   const response = await fetch(base + path, {

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "Errors.h"
+#include "FileCopy.h"
 #include "FileNames.h"
 #include "PackageFiles.h"
 #include "StatusChannels.h"
@@ -50,7 +51,7 @@ int FilesBelow(const QString& folder) {
 
 bool CopyFile(const QString& from, const QString& to) {
   if (QFileInfo::exists(to) && !QFile::remove(to)) return false;
-  return QFile::copy(from, to);
+  return CopyFileBytes(from, to);
 }
 
 bool CopyFolderContents(const QDir& source, const QString& destination) {
