@@ -25,6 +25,9 @@ for f in usr/bin/zorb3d usr/bin/zorb3d-cli usr/bin/Brevlo \
 done
 converter="$(find "$root/usr/lib" -path '*/norvane/ZORB3D/converter/o3dConverter' -type f)"
 [ -x "$converter" ] || fail "the converter is not installed below the library folder"
+minifier="$(dirname "$(dirname "$converter")")/jsmin/jsmin"
+[ -x "$minifier" ] || fail "the minifier is not installed beside the converter"
+[ "$(printf 'var  a = 1 ;\n' | "$minifier")" = "$(printf '\nvar a=1;')" ] || fail "the installed minifier does not minify"
 [ -d "$root/usr/share/zorb3d/ZORB3D/o3d/assets" ] || fail "no empty assets folder in the template"
 ls "$root"/usr/share/zorb3d/ZORB3D/o3d/shaders/* >/dev/null || fail "no shaders in the template"
 
@@ -66,6 +69,7 @@ for f in ./usr/bin/zorb3d ./usr/bin/Brevlo ./usr/bin/zorb3d-cli ./usr/share/appl
   grep -q " $f\$" <<<"$contents" || fail "the package lacks $f"
 done
 grep -q "/norvane/ZORB3D/converter/o3dConverter$" <<<"$contents" || fail "the package lacks the converter"
+grep -q "/norvane/ZORB3D/jsmin/jsmin$" <<<"$contents" || fail "the package lacks the minifier"
 depends="$(dpkg-deb -f "$deb" Depends)"
 for lib in libqt6webenginecore6 libassimp libarchive libqscintilla2-qt6; do
   grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib: $depends"

@@ -1,0 +1,2 @@
+﻿var café = [1, 2] ;
+// no line end at the end

@@ -1,0 +1,13 @@
+# Real models and scripts that nobody here wrote, kept outside the repository.
+if(NOT ZORB3D_CORPUS_DIR)
+  foreach(candidate "${CMAKE_SOURCE_DIR}/../shared/corpus" "/work/shared/corpus")
+    if(EXISTS "${candidate}/models")
+      get_filename_component(ZORB3D_CORPUS_DIR "${candidate}" REALPATH)
+      break()
+    endif()
+  endforeach()
+endif()
+if(NOT ZORB3D_CORPUS_DIR)
+  message(WARNING "The shared corpus was not found; set ZORB3D_CORPUS_DIR. Corpus tests will fail.")
+  set(ZORB3D_CORPUS_DIR "${CMAKE_SOURCE_DIR}/../shared/corpus")
+endif()

@@ -1,0 +1,36 @@
+// Every corpus file minifies to exactly the output the classic minifier recorded for it.
+#include <gtest/gtest.h>
+
+#include "JsCorpus.h"
+#include "Minify.h"
+
+using namespace jsmin_testing;
+
+namespace {
+
+class ClassicOutput : public ::testing::TestWithParam<ExpectedCase> {};
+
+TEST_P(ClassicOutput, IsByteIdentical) {
+  const std::string source = ReadBytes(GetParam().source);
+  const std::string expected = Gunzip(GetParam().expected);
+  ASSERT_FALSE(source.empty());
+  ASSERT_FALSE(expected.empty());
+  std::string out;
+  EXPECT_EQ(jsmin::Minify(source, out), jsmin::Failure::kNone);
+  ASSERT_EQ(out.size(), expected.size());
+  const auto [ours, theirs] = std::mismatch(out.begin(), out.end(), expected.begin());
+  EXPECT_TRUE(ours == out.end()) << "first difference at byte " << (ours - out.begin()) << ": "
+                                 << std::string(ours, out.end()).substr(0, 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corpus, ClassicOutput, ::testing::ValuesIn(ExpectedCases()),
+                         [](const auto& info) { return TestName(info.param.source.filename().string()); });
+
+TEST(ClassicOutputCorpus, EverySourceHasItsRecordedOutput) {
+  const std::vector<ExpectedCase> cases = ExpectedCases();
+  EXPECT_EQ(cases.size(), CorpusFiles("es5").size() + CorpusFiles("es2015").size() + CorpusFiles("fixtures").size());
+  EXPECT_EQ(CorpusFiles("es5").size(), 18u);
+  EXPECT_EQ(CorpusFiles("es2015").size(), 4u);
+}
+
+}  // namespace
