@@ -183,3 +183,22 @@ TEST(Minify, ABusyPublisherRefusesAndCloseDeletesTheBackups) {
   EXPECT_FALSE(QFile::exists(backup));
   EXPECT_TRUE(b.state.minify.MinifyLog.empty());
 }
+
+TEST(Minify, TheShippedMinifierMinifiesAFileWhosePathHoldsBlanks) {
+  MinifyBench b;
+  b.state.paths.MinifierPath = QString(ZORB3D_STAGE_DIR) + "/norvane/ZORB3D/jsmin/jsmin";
+  const QByteArray original = TempDir::read(QString(ZORB3D_CORPUS_DIR) + "/js/es5/underscore-umd-1.13.8.js");
+  ASSERT_FALSE(original.isEmpty());
+  const QString file = b.Write("my scripts/under score.js", original);
+  const QString broken = b.Write("my scripts/broken.js", "var s = 'no end;\n");
+  EXPECT_EQ(MinifyChecked(b.host, {{file, true}, {broken, true}}), MinifyOutcome::Minified);
+
+  const QByteArray minified = b.Read(file);
+  EXPECT_LT(minified.size(), original.size() / 2);
+  EXPECT_FALSE(minified.contains("\n\n"));
+  EXPECT_TRUE(b.status.LineTexts().contains("File 2 JSMIN Error: Unterminated string literal."))
+      << b.status.LineTexts().join('\n').toStdString();
+  EXPECT_EQ(b.Read(broken), "var s = 'no end;\n");
+  EXPECT_EQ(RestoreMinified(b.host), 2);
+  EXPECT_EQ(b.Read(file), original);
+}
