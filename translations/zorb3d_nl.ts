@@ -2,6 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>BaseSceneList</name>
+    <message>
+        <source>Cannot replace %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Base Scene: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Scene File to Base Scene List Failed. &quot;%1&quot; Is Not a File Name. Type a Name without a Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inspecting Scene File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scene File Does Not Appear to have Support for .o3dtgz File Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Scene File to Base Scene List Failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added Load Function Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Added Reference for LargeGeometry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> was Added to Base Scene File List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exception Class = %1 Exception message = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Scene Not Found. Reverted to Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Base Scene to Select </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Base Scene: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing Selected in Base Scene List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Base Scene: Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Base Scene to Remove </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BaseSceneRewrites</name>
+    <message>
+        <source>Adding Load Path Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding LargeGeometry Reference Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColladaWriter</name>
     <message>
         <source>Preparing Data for Conversion</source>
@@ -1537,6 +1623,61 @@ The workspace is the ZORB3D folder in your documents folder when it holds settin
     </message>
     <message>
         <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>zorb3d::TgwsSetBaseSceneForm</name>
+    <message>
+        <source> Set Base Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Base Scene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished">Sluiten</translation>
+    </message>
+    <message>
+        <source>Set Scene Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Current Scene to Base Scene List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Selected Scene from List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Selected Scene from List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loaded</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
