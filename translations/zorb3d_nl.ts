@@ -5,1177 +5,1178 @@
     <name>BaseSceneList</name>
     <message>
         <source>Cannot replace %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet vervangen</translation>
     </message>
     <message>
         <source>Cannot copy %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet naar %2 kopiëren</translation>
     </message>
     <message>
         <source>Current Base Scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige basisscène: </translation>
     </message>
     <message>
         <source>Adding Scene File to Base Scene List Failed. &quot;%1&quot; Is Not a File Name. Type a Name without a Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen van scènebestand aan basisscènelijst mislukt. &quot;%1&quot; is geen bestandsnaam. Typ een naam zonder map</translation>
     </message>
     <message>
         <source>Inspecting Scene File</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènebestand controleren</translation>
     </message>
     <message>
         <source>Scene File Does Not Appear to have Support for .o3dtgz File Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènebestand lijkt het laden van .o3dtgz-bestanden niet te ondersteunen</translation>
     </message>
     <message>
         <source>Adding Scene File to Base Scene List Failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen van scènebestand aan basisscènelijst mislukt.</translation>
     </message>
     <message>
         <source>Added Load Function Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad voor laadfunctie toegevoegd</translation>
     </message>
     <message>
         <source>Added Reference for LargeGeometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijzing voor LargeGeometry toegevoegd</translation>
     </message>
     <message>
         <source> was Added to Base Scene File List</source>
-        <translation type="unfinished"></translation>
+        <translation> is toegevoegd aan de lijst met basisscènebestanden</translation>
     </message>
     <message>
         <source>Exception Class = %1 Exception message = %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzonderingsklasse = %1 Uitzonderingsbericht = %2</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Base Scene Not Found. Reverted to Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisscène niet gevonden. Teruggezet naar standaard</translation>
     </message>
     <message>
         <source>No Base Scene to Select </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen basisscène om te selecteren </translation>
     </message>
     <message>
         <source>Selected Base Scene: </source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde basisscène: </translation>
     </message>
     <message>
         <source>Nothing Selected in Base Scene List</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets geselecteerd in basisscènelijst</translation>
     </message>
     <message>
         <source>Selected Base Scene: Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde basisscène: Standaard</translation>
     </message>
     <message>
         <source>No Base Scene to Remove </source>
-        <translation type="unfinished"></translation>
+        <translation>Geen basisscène om te verwijderen </translation>
     </message>
 </context>
 <context>
     <name>BaseSceneRewrites</name>
     <message>
         <source>Adding Load Path Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen van laadpad mislukt</translation>
     </message>
     <message>
         <source>Adding LargeGeometry Reference Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen van LargeGeometry-verwijzing mislukt</translation>
     </message>
 </context>
 <context>
     <name>ColladaWriter</name>
     <message>
         <source>Preparing Data for Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens voorbereiden voor conversie</translation>
     </message>
 </context>
 <context>
     <name>CommandRunner</name>
     <message>
         <source> terminated abnormally</source>
-        <translation type="unfinished"></translation>
+        <translation> is abnormaal beëindigd</translation>
     </message>
 </context>
 <context>
     <name>ConverterDescriptions</name>
     <message>
         <source>No Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen Condities</translation>
     </message>
     <message>
         <source>Stops Converter from Conditioning Shaders</source>
-        <translation type="unfinished"></translation>
+        <translation>Voorkomt dat de converter shaders conditioneert</translation>
     </message>
     <message>
         <source>JSON Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen JSON</translation>
     </message>
     <message>
         <source>Produces JSON File Only, No TGZ File</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt alleen een JSON-bestand, geen TGZ-bestand</translation>
     </message>
     <message>
         <source>Pretty Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesbare Opmaak</translation>
     </message>
     <message>
         <source>Format JSON File for Readability</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON-bestand leesbaar opmaken</translation>
     </message>
     <message>
         <source>Keep Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialen Behouden</translation>
     </message>
     <message>
         <source>Does Not set Materials to Constant for Mesh with No Normals</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet materialen niet op constant voor meshes zonder normalen</translation>
     </message>
     <message>
         <source>Keep Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters Behouden</translation>
     </message>
     <message>
         <source>Does Not Force Texture Samples to use Tri-Linear Filtering</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwingt geen trilineaire filtering af voor texturesamples</translation>
     </message>
     <message>
         <source>No Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet Binair</translation>
     </message>
     <message>
         <source>Use JSON for Buffers, Skins, Curves Instead of Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>JSON gebruiken voor buffers, skins en curves in plaats van binair</translation>
     </message>
     <message>
         <source>No Base Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen Basisscène</translation>
     </message>
     <message>
         <source>Does Not Produce a Base Scene after 3D Model Import and Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Maakt geen basisscène na import en conversie van het 3D-model</translation>
     </message>
     <message>
         <source>Auto Export o3dtgz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-export o3dtgz</translation>
     </message>
     <message>
         <source>Direct Export of o3dtgz File to same Path of Imported 3D Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteert het o3dtgz-bestand direct naar het pad van het geïmporteerde 3D-model</translation>
     </message>
     <message>
         <source>Reverse Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Driehoeken Omkeren</translation>
     </message>
     <message>
         <source>Reverses all Triangles for Wrongly Faced Model Surfaces</source>
-        <translation type="unfinished"></translation>
+        <translation>Keert alle driehoeken om bij verkeerd georiënteerde modeloppervlakken</translation>
     </message>
     <message>
         <source>Normalize Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens Normaliseren</translation>
     </message>
     <message>
         <source>Normalizes Vertices and Sets Model Around XYZ Origin (STL, PLY and OBJ Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaliseert vertices en centreert het model rond de XYZ-oorsprong (alleen STL, PLY en OBJ)</translation>
     </message>
     <message>
         <source>Up Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Opwaartse As</translation>
     </message>
     <message>
         <source>Sets Either X, Y or Z as Up Axis for Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Stelt X, Y of Z in als opwaartse as van het model</translation>
     </message>
     <message>
         <source>Model Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelkleur</translation>
     </message>
     <message>
         <source>Set Default Color for Imported Models (STL and PLY Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardkleur instellen voor geïmporteerde modellen (alleen STL en PLY)</translation>
     </message>
     <message>
         <source>Set Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Paden Instellen</translation>
     </message>
     <message>
         <source>Path to Remove from URIs of External Files and for Finding Textures and External Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Pad dat uit de URI&apos;s van externe bestanden wordt verwijderd en waarin textures en externe bestanden worden gezocht</translation>
     </message>
     <message>
         <source>Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaardinstellingen</translation>
     </message>
     <message>
         <source>Sets All to Default Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet alles terug naar de standaardinstellingen</translation>
     </message>
 </context>
 <context>
     <name>ConverterOptions</name>
     <message>
         <source>ZORB 3D Green</source>
-        <translation type="unfinished"></translation>
+        <translation>ZORB 3D Groen</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blauw</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grijs</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Geel</translation>
     </message>
     <message>
         <source>Fuchsia</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuchsia</translation>
     </message>
     <message>
         <source>Up Axis:No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Opwaartse As:Ongewijzigd</translation>
     </message>
     <message>
         <source>X-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>X-as</translation>
     </message>
     <message>
         <source>Y-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-as</translation>
     </message>
     <message>
         <source>Z-Axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-as</translation>
     </message>
     <message>
         <source>No Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen Condities</translation>
     </message>
     <message>
         <source>JSON Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen JSON</translation>
     </message>
     <message>
         <source>Pretty Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Leesbare Opmaak</translation>
     </message>
     <message>
         <source>Keep Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Materialen Behouden</translation>
     </message>
     <message>
         <source>Keep Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters Behouden</translation>
     </message>
     <message>
         <source>No Binary</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet Binair</translation>
     </message>
 </context>
 <context>
     <name>DocumentStream</name>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
     <name>ImportPipeline</name>
     <message>
         <source>Packaging Data. Please Stand By... </source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens worden verpakt. Even geduld... </translation>
     </message>
     <message>
         <source>Another command is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt nog een andere opdracht uitgevoerd</translation>
     </message>
     <message>
         <source>ZORB 3D BETA Release</source>
-        <translation type="unfinished"></translation>
+        <translation>ZORB 3D BETA Release</translation>
     </message>
     <message>
         <source>Import Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Importeren mislukt</translation>
     </message>
     <message>
         <source>Please wait until the import has finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht tot het importeren is voltooid</translation>
     </message>
     <message>
         <source>Importing Data </source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens importeren </translation>
     </message>
     <message>
         <source>Inspecting Data... </source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens controleren... </translation>
     </message>
     <message>
         <source>Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens geïmporteerd</translation>
     </message>
     <message>
         <source>OBJ File Import Still Under Development. Partial Support Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Import van OBJ-bestanden nog in ontwikkeling. Slechts gedeeltelijke ondersteuning</translation>
     </message>
     <message>
         <source>GSD Import Not yet Implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>GSD-import nog niet geïmplementeerd</translation>
     </message>
     <message>
         <source>GSX Import Not yet Implemented</source>
-        <translation type="unfinished"></translation>
+        <translation>GSX-import nog niet geïmplementeerd</translation>
     </message>
     <message>
         <source>Data Succesfully Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens succesvol geconverteerd</translation>
     </message>
 </context>
 <context>
     <name>IndexList</name>
     <message>
         <source>the index %1 is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>de index %1 is geen geheel getal</translation>
     </message>
     <message>
         <source>the index %1 addresses no %2 (the file holds %3, counted from %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>de index %1 verwijst niet naar een bestaande %2 (het bestand bevat er %3, geteld vanaf %4)</translation>
     </message>
     <message>
         <source>vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>vertex</translation>
     </message>
     <message>
         <source>texture coordinate</source>
-        <translation type="unfinished"></translation>
+        <translation>texturecoördinaat</translation>
     </message>
 </context>
 <context>
     <name>InfoTexts</name>
     <message>
         <source>Minification</source>
-        <translation type="unfinished"></translation>
+        <translation>Minificatie</translation>
     </message>
     <message>
         <source>Minification reduces file size resulting in faster downloads.&lt;br&gt;The process omits source comments and collapses the source&lt;br&gt;format. This also makes harder to read which makes it harder&lt;br&gt;for others to debug and use your source.&lt;br&gt;&lt;br&gt;Only .js and .html type files selected from the list will be&lt;br&gt;minified.&lt;br&gt;&lt;br&gt;&lt;b&gt;Note: Minification does not work for all files. Make sure&lt;/b&gt;&lt;br&gt;&lt;b&gt;to test minified files before project deployment.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Minificatie verkleint bestanden, zodat ze sneller worden gedownload.&lt;br&gt;Het proces laat opmerkingen in de broncode weg en comprimeert de&lt;br&gt;opmaak ervan. Daardoor is de code ook moeilijker te lezen, zodat&lt;br&gt;anderen uw code moeilijker kunnen debuggen en gebruiken.&lt;br&gt;&lt;br&gt;Alleen .js- en .html-bestanden die in de lijst zijn geselecteerd, worden&lt;br&gt;geminificeerd.&lt;br&gt;&lt;br&gt;&lt;b&gt;Let op: minificatie werkt niet voor alle bestanden. Test&lt;/b&gt;&lt;br&gt;&lt;b&gt;geminificeerde bestanden voordat u het project publiceert.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Select Web Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbrowsers Selecteren</translation>
     </message>
     <message>
         <source>Select web browsers to be used to test your scenes in.&lt;br&gt;Use the Auto Locate button to find web browsers on&lt;br&gt;your PC.&lt;br&gt;&lt;br&gt;Alternatively you can locate the .exe file for a web&lt;br&gt;browser on your system from the Files Folders Directory&lt;br&gt;Tree. Drag and drop the exe to the web browser file list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecteer de webbrowsers waarin u uw scènes wilt testen.&lt;br&gt;Gebruik de knop voor automatisch zoeken om webbrowsers op&lt;br&gt;uw pc te vinden.&lt;br&gt;&lt;br&gt;U kunt ook het .exe-bestand van een webbrowser op uw&lt;br&gt;systeem opzoeken in de mapstructuur van Bestanden en&lt;br&gt;Mappen. Sleep het exe-bestand naar de lijst met webbrowsers.</translation>
     </message>
     <message>
         <source>Assets Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map Assets</translation>
     </message>
     <message>
         <source>The Assets folder includes assets for all projects.&lt;br&gt;It includes files such as .o3dtgz and texture file(s).&lt;br&gt;&lt;br&gt;You can add files by Dragging and Dropping them from&lt;br&gt;Files Folders Directory Tree to the Assets Folder List.&lt;br&gt;&lt;br&gt;&lt;b&gt;When deleting or removing files from the list&lt;/b&gt;&lt;br&gt;&lt;b&gt;make sure that these are no longer in use for&lt;/b&gt;&lt;br&gt;&lt;b&gt;any of your projects.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>De map Assets bevat assets voor alle projecten.&lt;br&gt;Hierin staan bestanden zoals .o3dtgz- en texturebestanden.&lt;br&gt;&lt;br&gt;U kunt bestanden toevoegen door ze vanuit de mapstructuur&lt;br&gt;van Bestanden en Mappen naar de lijst van de map Assets te slepen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Controleer bij het verwijderen van bestanden uit de lijst&lt;/b&gt;&lt;br&gt;&lt;b&gt;of deze niet meer worden gebruikt in&lt;/b&gt;&lt;br&gt;&lt;b&gt;een van uw projecten.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Shaders Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map Shaders</translation>
     </message>
     <message>
         <source>The Shader folder includes shaders for all projects.&lt;br&gt;&lt;br&gt;You can add files by Dragging and Dropping them from&lt;br&gt;Files Folders Directory Tree to the Shaders Folder List.&lt;br&gt;&lt;br&gt;&lt;b&gt;When deleting or removing files from the list&lt;/b&gt;&lt;br&gt;&lt;b&gt;make sure that these are no longer in use for&lt;/b&gt;&lt;br&gt;&lt;b&gt;any of your projects.&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>De map Shaders bevat shaders voor alle projecten.&lt;br&gt;&lt;br&gt;U kunt bestanden toevoegen door ze vanuit de mapstructuur&lt;br&gt;van Bestanden en Mappen naar de lijst van de map Shaders te slepen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Controleer bij het verwijderen van bestanden uit de lijst&lt;/b&gt;&lt;br&gt;&lt;b&gt;of deze niet meer worden gebruikt in&lt;/b&gt;&lt;br&gt;&lt;b&gt;een van uw projecten.&lt;/b&gt;</translation>
     </message>
     <message>
         <source>o3djs Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Map o3djs</translation>
     </message>
     <message>
         <source>The o3djs folder includes all O3D o3djs files.&lt;br&gt;&lt;br&gt;You can add files by Dragging and Dropping them from&lt;br&gt;Files Folders Directory Tree to the o3djs Folder List.&lt;br&gt;&lt;br&gt;&lt;b&gt;It is recommended not to delete any of these files.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Right click on any of the .js files to open in your preferred&lt;br&gt;text editor.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map o3djs bevat alle o3djs-bestanden van O3D.&lt;br&gt;&lt;br&gt;U kunt bestanden toevoegen door ze vanuit de mapstructuur&lt;br&gt;van Bestanden en Mappen naar de lijst van de map o3djs te slepen.&lt;br&gt;&lt;br&gt;&lt;b&gt;Het wordt aanbevolen geen van deze bestanden te verwijderen.&lt;/b&gt;&lt;br&gt;&lt;br&gt;Klik met de rechtermuisknop op een .js-bestand om het te openen&lt;br&gt;in uw favoriete teksteditor.</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Meer Informatie</translation>
     </message>
 </context>
 <context>
     <name>JavaScriptLibraryList</name>
     <message>
         <source>Could Not Load AutoCompletion List</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan lijst voor automatisch aanvullen niet laden</translation>
     </message>
 </context>
 <context>
     <name>MaterialLibrary</name>
     <message>
         <source>the line has fewer than %1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>de regel bevat minder dan %1 waarden</translation>
     </message>
     <message>
         <source>mapKa: %1 Converted to JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>mapKa: %1 geconverteerd naar JPEG</translation>
     </message>
     <message>
         <source>Ambient Texture Size Larger than 2K. Reduce Texture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambient-texture groter dan 2K. Verklein de texture</translation>
     </message>
     <message>
         <source>mapKd: %1 Converted to JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>mapKd: %1 geconverteerd naar JPEG</translation>
     </message>
     <message>
         <source>Diffuse Texture Size Larger than 2K. Reduce Texture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Diffuse texture groter dan 2K. Verklein de texture</translation>
     </message>
     <message>
         <source>mapKs: %1 Converted to JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>mapKs: %1 geconverteerd naar JPEG</translation>
     </message>
     <message>
         <source>Specular Texture Size Larger than 2K. Reduce Texture Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Specular-texture groter dan 2K. Verklein de texture</translation>
     </message>
     <message>
         <source>Material File (.mtl) Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaalbestand (.mtl) niet gevonden</translation>
     </message>
     <message>
         <source>Material File (.mtl) Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaalbestand (.mtl) gevonden</translation>
     </message>
     <message>
         <source>the material has no name</source>
-        <translation type="unfinished"></translation>
+        <translation>het materiaal heeft geen naam</translation>
     </message>
 </context>
 <context>
     <name>MeshBuffers</name>
     <message>
         <source>File Elements Exceed Maximum Permitted O3D Converter Elements</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal elementen in bestand overschrijdt het maximum van de O3D-converter</translation>
     </message>
     <message>
         <source>the model holds no triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>het model bevat geen driehoeken</translation>
     </message>
     <message>
         <source>the coordinate %1 is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>de coördinaat %1 is geen getal</translation>
     </message>
     <message>
         <source>Normalizing Vertices and Centering Data Around Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertices normaliseren en gegevens rond de oorsprong centreren</translation>
     </message>
     <message>
         <source>the model holds no vertices to normalize</source>
-        <translation type="unfinished"></translation>
+        <translation>het model bevat geen vertices om te normaliseren</translation>
     </message>
     <message>
         <source>every coordinate is 0, so the model cannot be normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>alle coördinaten zijn 0, dus het model kan niet worden genormaliseerd</translation>
     </message>
     <message>
         <source>the coordinates are too large to be normalized</source>
-        <translation type="unfinished"></translation>
+        <translation>de coördinaten zijn te groot om te normaliseren</translation>
     </message>
     <message>
         <source>the coordinates are too large to compute normals</source>
-        <translation type="unfinished"></translation>
+        <translation>de coördinaten zijn te groot om normalen te berekenen</translation>
     </message>
     <message>
         <source>Added Normals to Vertex Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalen toegevoegd aan vertexgegevens</translation>
     </message>
 </context>
 <context>
     <name>Minify</name>
     <message>
         <source>Minifying Data File </source>
-        <translation type="unfinished"></translation>
+        <translation>Minificeren van gegevensbestand </translation>
     </message>
     <message>
         <source>File </source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand </translation>
     </message>
     <message>
         <source>Minification Succesful</source>
-        <translation type="unfinished"></translation>
+        <translation>Minificatie geslaagd</translation>
     </message>
     <message>
         <source>Minification Failed: </source>
-        <translation type="unfinished"></translation>
+        <translation>Minificatie mislukt: </translation>
     </message>
     <message>
         <source>Please wait until the files have been minified</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht tot de bestanden zijn geminificeerd</translation>
     </message>
     <message>
         <source>Nothing to Minify</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te minificeren</translation>
     </message>
     <message>
         <source>Nothing Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets geselecteerd</translation>
     </message>
     <message>
         <source>No .js Nor .html Files Selected for Minification</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen .js- of .html-bestanden geselecteerd voor minificatie</translation>
     </message>
     <message>
         <source>Please wait until the files have been restored</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht tot de bestanden zijn hersteld</translation>
     </message>
     <message>
         <source>Nothing to Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te herstellen</translation>
     </message>
     <message>
         <source>Could Not Restore: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet herstellen: </translation>
     </message>
     <message>
         <source> Files Restored</source>
-        <translation type="unfinished"></translation>
+        <translation> bestanden hersteld</translation>
     </message>
 </context>
 <context>
     <name>ModelFormats</name>
     <message>
         <source>Only ASCII Type STL Files Currently Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel worden alleen ASCII-STL-bestanden ondersteund</translation>
     </message>
     <message>
         <source>Only ASCII Type PLY Files Currently Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel worden alleen ASCII-PLY-bestanden ondersteund</translation>
     </message>
 </context>
 <context>
     <name>ModelText</name>
     <message>
         <source>%1, line %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, regel %2: %3</translation>
     </message>
 </context>
 <context>
     <name>ObjReport</name>
     <message>
         <source>mtl File Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>mtl-bestandsnaam: %1</translation>
     </message>
     <message>
         <source>mtl %1 Name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van mtl %1: %2</translation>
     </message>
     <message>
         <source>mtl Name : Not Specified or Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>mtl-naam : niet opgegeven of niet gevonden</translation>
     </message>
     <message>
         <source>Material File(s) (.mtl) Not Specified or Not Found. Will Use Default Colors</source>
-        <translation type="unfinished"></translation>
+        <translation>Materiaalbestand(en) (.mtl) niet opgegeven of niet gevonden. Standaardkleuren worden gebruikt</translation>
     </message>
     <message>
         <source>Object Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectnaam: %1</translation>
     </message>
     <message>
         <source>Object Name(s) Not Specified or Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Objectnaam of -namen niet opgegeven of niet gevonden</translation>
     </message>
     <message>
         <source>Amount of Objects: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal objecten: %1</translation>
     </message>
     <message>
         <source>Only Single Objects Currently Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel worden alleen enkelvoudige objecten ondersteund</translation>
     </message>
     <message>
         <source>Object %1 Name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van object %1: %2</translation>
     </message>
     <message>
         <source>Group Name: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsnaam: %1</translation>
     </message>
     <message>
         <source>Group Name(s) Not Specified or Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Groepsnaam of -namen niet opgegeven of niet gevonden</translation>
     </message>
     <message>
         <source>Amount of Groups: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aantal groepen: %1</translation>
     </message>
     <message>
         <source>Only Single Group Currently Supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel wordt slechts één groep ondersteund</translation>
     </message>
     <message>
         <source>Group %1 Name: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van groep %1: %2</translation>
     </message>
     <message>
         <source>Vertices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertices: %1</translation>
     </message>
     <message>
         <source>Normals: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalen: %1</translation>
     </message>
     <message>
         <source>Normals Not Included in File</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalen niet opgenomen in bestand</translation>
     </message>
     <message>
         <source>TextureCords: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturecoördinaten: %1</translation>
     </message>
     <message>
         <source>Texture Coordinates Not Included in File</source>
-        <translation type="unfinished"></translation>
+        <translation>Texturecoördinaten niet opgenomen in bestand</translation>
     </message>
     <message>
         <source>Indices: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices: %1</translation>
     </message>
     <message>
         <source>Indices Not Included in File</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices niet opgenomen in bestand</translation>
     </message>
 </context>
 <context>
     <name>Pictures</name>
     <message>
         <source>Interactive 3D scenes for the web</source>
-        <translation type="unfinished"></translation>
+        <translation>Interactieve 3D-scènes voor het web</translation>
     </message>
 </context>
 <context>
     <name>Platform</name>
     <message>
         <source>ZORB 3D Memory Trimming Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geheugen vrijgeven door ZORB 3D mislukt</translation>
     </message>
 </context>
 <context>
     <name>SceneFiles</name>
     <message>
         <source>Export Failed. Source File Does Not Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteren mislukt. Bronbestand bestaat niet</translation>
     </message>
     <message>
         <source>Nothing to Export. No 3D Model File was Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te exporteren. Er is geen 3D-modelbestand geïmporteerd</translation>
     </message>
     <message>
         <source>File Extension Not Recognized</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsextensie niet herkend</translation>
     </message>
     <message>
         <source>Please wait until the scene has been published</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht tot de scène is gepubliceerd</translation>
     </message>
     <message>
         <source>Failed To Create Package Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan pakketmap niet maken</translation>
     </message>
     <message>
         <source>Failed To Write Scene Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan scènepagina niet schrijven</translation>
     </message>
     <message>
         <source>Failed To Create Assets Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan map assets niet maken</translation>
     </message>
     <message>
         <source>Failed To Create Shaders Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan map shaders niet maken</translation>
     </message>
     <message>
         <source>Failed To Create o3djs Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan map o3djs niet maken</translation>
     </message>
     <message>
         <source>Package Saved To </source>
-        <translation type="unfinished"></translation>
+        <translation>Pakket opgeslagen in </translation>
     </message>
     <message>
         <source>Folder Holds: %1, Shader Files: %2, Script Files: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Map bevat: %1, shaderbestanden: %2, scriptbestanden: %3</translation>
     </message>
     <message>
         <source>. Not Copied: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>. Niet gekopieerd: %1</translation>
     </message>
     <message>
         <source>Please wait until the scene has been opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht tot de scène is geopend</translation>
     </message>
     <message>
         <source>Scene Opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scène geopend: </translation>
     </message>
     <message>
         <source>ZORB 3D BETA Release</source>
-        <translation type="unfinished"></translation>
+        <translation>ZORB 3D BETA Release</translation>
     </message>
     <message>
         <source>Please wait until the scene has been saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Wacht tot de scène is opgeslagen</translation>
     </message>
     <message>
         <source>Save Scene Failed. Source File Does Not Exists</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène opslaan mislukt. Bronbestand bestaat niet</translation>
     </message>
     <message>
         <source>Scene Saved: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scène opgeslagen: </translation>
     </message>
     <message>
         <source>Save Scene Failed: Error Code=</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène opslaan mislukt: foutcode=</translation>
     </message>
     <message>
         <source>Nothing to Save. No Scene Opened or Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets op te slaan. Geen scène geopend of gemaakt</translation>
     </message>
     <message>
         <source>Confirm Save Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan Bevestigen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Do Not Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet Opslaan</translation>
     </message>
     <message>
         <source>Save Scene?</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène opslaan?</translation>
     </message>
     <message>
         <source>This will overwrite original file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiermee wordt het oorspronkelijke bestand overschreven</translation>
     </message>
     <message>
         <source>Do not show this dialog again</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit venster niet meer weergeven</translation>
     </message>
     <message>
         <source>Save Scene Changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigingen in scène opslaan?</translation>
     </message>
 </context>
 <context>
     <name>SceneRun</name>
     <message>
         <source>Nothing to Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets bij te werken</translation>
     </message>
 </context>
 <context>
     <name>ScriptErrors</name>
     <message>
         <source>Not an integer: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen geheel getal: %1</translation>
     </message>
     <message>
         <source>Script Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriptfout</translation>
     </message>
     <message>
         <source>File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand %1</translation>
     </message>
     <message>
         <source>Linked File %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gekoppeld bestand %1</translation>
     </message>
     <message>
         <source>Line %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1</translation>
     </message>
     <message>
         <source>Col %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kol %1</translation>
     </message>
     <message>
         <source>Error Code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Foutcode %1</translation>
     </message>
 </context>
 <context>
     <name>ScriptStyles</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen</translation>
     </message>
     <message>
         <source>JavaScript</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaScript</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS</translation>
     </message>
     <message>
         <source>XML</source>
-        <translation type="unfinished"></translation>
+        <translation>XML</translation>
     </message>
     <message>
         <source>WEB</source>
-        <translation type="unfinished"></translation>
+        <translation>WEB</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Invalid numeric input &quot;%1&quot; in the general settings file, line %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongeldige numerieke invoer &quot;%1&quot; in het bestand met algemene instellingen, regel %2</translation>
     </message>
     <message>
         <source>This text holds a line break, which the settings file cannot keep:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze tekst bevat een regeleinde, dat het instellingenbestand niet kan bewaren:
+%1</translation>
     </message>
     <message>
         <source>Could Not Load General Settings File</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan bestand met algemene instellingen niet laden</translation>
     </message>
     <message>
         <source>General Setting File Saving Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan van bestand met algemene instellingen mislukt</translation>
     </message>
 </context>
 <context>
     <name>SourceMenus</name>
     <message>
         <source>One Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén Regel</translation>
     </message>
     <message>
         <source>HTML</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML</translation>
     </message>
     <message>
         <source>JavaCode</source>
-        <translation type="unfinished"></translation>
+        <translation>JavaCode</translation>
     </message>
     <message>
         <source>Debugger On</source>
-        <translation type="unfinished"></translation>
+        <translation>Debugger Aan</translation>
     </message>
     <message>
         <source>Set Web Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbrowsers Instellen</translation>
     </message>
     <message>
         <source>Bookmark %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzer %1</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan Maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeren</translation>
     </message>
     <message>
         <source>Go To Declaration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar Declaratie</translation>
     </message>
     <message>
         <source>Fold All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Samenvouwen</translation>
     </message>
     <message>
         <source>Unfold All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Uitvouwen</translation>
     </message>
     <message>
         <source>Set Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Bladwijzer Instellen</translation>
     </message>
     <message>
         <source>Go To Bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ga naar Bladwijzer</translation>
     </message>
     <message>
         <source>Surround as Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Omsluiten als Commentaar</translation>
     </message>
     <message>
         <source>Add to Base Scene List</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen aan Basisscènelijst</translation>
     </message>
     <message>
         <source>Set Base Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisscène Instellen</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Selecteren</translation>
     </message>
 </context>
 <context>
     <name>StructureDeclarations</name>
     <message>
         <source>%1 Declared at Line %2 Colom %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gedeclareerd op regel %2 kolom %3</translation>
     </message>
 </context>
 <context>
     <name>TemporaryDocument</name>
     <message>
         <source>Cannot create a temporary folder for %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen tijdelijke map maken voor %1: %2</translation>
     </message>
     <message>
         <source>Cannot create a temporary file for %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan geen tijdelijk bestand maken voor %1</translation>
     </message>
 </context>
 <context>
     <name>TextFiles</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>Cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
     <name>TextureConversion</name>
     <message>
         <source>Cannot read the texture %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de texture %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>The texture %1 cannot be read as a bitmap</source>
-        <translation type="unfinished"></translation>
+        <translation>De texture %1 kan niet als bitmap worden gelezen</translation>
     </message>
     <message>
         <source>The texture %1 cannot be read as a bitmap: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De texture %1 kan niet als bitmap worden gelezen: %2</translation>
     </message>
     <message>
         <source>Cannot write the texture %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de texture %1 niet schrijven: %2</translation>
     </message>
 </context>
 <context>
     <name>TranslateOBJ2DAE2</name>
     <message>
         <source>a corner has no texture coordinate index</source>
-        <translation type="unfinished"></translation>
+        <translation>een hoekpunt heeft geen texturecoördinaatindex</translation>
     </message>
     <message>
         <source>the vertex line has fewer than 3 values</source>
-        <translation type="unfinished"></translation>
+        <translation>de vertexregel bevat minder dan 3 waarden</translation>
     </message>
     <message>
         <source>the texture coordinate line has fewer than 2 values</source>
-        <translation type="unfinished"></translation>
+        <translation>de texturecoördinaatregel bevat minder dan 2 waarden</translation>
     </message>
     <message>
         <source>Rebuilding Triangles for O3D Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Driehoeken opnieuw opbouwen voor O3D-conversie</translation>
     </message>
     <message>
         <source>Parsing Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens parseren...</translation>
     </message>
 </context>
 <context>
     <name>TranslatePLY2DAE</name>
     <message>
         <source>the element count is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>het aantal elementen is geen geheel getal</translation>
     </message>
     <message>
         <source>the header has no end_header line</source>
-        <translation type="unfinished"></translation>
+        <translation>de header heeft geen end_header-regel</translation>
     </message>
     <message>
         <source>the file ends after %1 of the %2 %3 lines</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand eindigt na %1 van de %2 regels van type %3</translation>
     </message>
     <message>
         <source>Parsing Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens parseren...</translation>
     </message>
     <message>
         <source>vertex</source>
-        <translation type="unfinished"></translation>
+        <translation>vertex</translation>
     </message>
     <message>
         <source>the vertex line has fewer than 3 values</source>
-        <translation type="unfinished"></translation>
+        <translation>de vertexregel bevat minder dan 3 waarden</translation>
     </message>
     <message>
         <source>Buffering Indices</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices bufferen</translation>
     </message>
     <message>
         <source>face</source>
-        <translation type="unfinished"></translation>
+        <translation>vlak</translation>
     </message>
     <message>
         <source>Rebuilding Triangles for O3D Conversion</source>
-        <translation type="unfinished"></translation>
+        <translation>Driehoeken opnieuw opbouwen voor O3D-conversie</translation>
     </message>
     <message>
         <source>Vertices %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertices %1</translation>
     </message>
     <message>
         <source>Faces %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlakken %1</translation>
     </message>
     <message>
         <source>Faces Not Found. Vertices Assumed to be Sorted as Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen vlakken gevonden. Aangenomen wordt dat de vertices als driehoeken zijn gesorteerd</translation>
     </message>
     <message>
         <source>Edges %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Randen %1</translation>
     </message>
 </context>
 <context>
     <name>TranslateSTL2DAE</name>
     <message>
         <source>the facet line has fewer than 3 values</source>
-        <translation type="unfinished"></translation>
+        <translation>de facetregel bevat minder dan 3 waarden</translation>
     </message>
     <message>
         <source>the vertex line has fewer than 3 values</source>
-        <translation type="unfinished"></translation>
+        <translation>de vertexregel bevat minder dan 3 waarden</translation>
     </message>
     <message>
         <source>Vertices %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertices %1</translation>
     </message>
     <message>
         <source>Facets %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Facetten %1</translation>
     </message>
     <message>
         <source>Solids %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Solids %1</translation>
     </message>
     <message>
         <source>Only Single Objects Currently Supported %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Momenteel worden alleen enkelvoudige objecten ondersteund %1</translation>
     </message>
     <message>
         <source>Parsing Data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens parseren...</translation>
     </message>
     <message>
         <source>%1 triangles but only %2 facet normals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 driehoeken maar slechts %2 facetnormalen</translation>
     </message>
 </context>
 <context>
     <name>ViewerWindowCommands</name>
     <message>
         <source>Save Snap Shot Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname Opslaan</translation>
     </message>
     <message>
         <source>Snap Shot (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname (*.bmp)</translation>
     </message>
     <message>
         <source>Unable to Save Snap Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan momentopname niet opslaan</translation>
     </message>
 </context>
 <context>
     <name>Workspace</name>
     <message>
         <source>Could Not Locate MyDocuments Folder Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de locatie van de map MyDocuments niet vinden</translation>
     </message>
     <message>
         <source>O3D Converter Dependency Not Found. Please Consult Documents Button on Main Tab for More Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Afhankelijkheid O3D-converter niet gevonden. Raadpleeg de knop Documenten op het tabblad Hoofdmenu voor meer informatie</translation>
     </message>
     <message>
         <source>DLL: d3dx9_36.dll Not Found. </source>
-        <translation type="unfinished"></translation>
+        <translation>DLL: d3dx9_36.dll niet gevonden. </translation>
     </message>
     <message>
         <source>jsmin.exe Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>jsmin.exe niet gevonden</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>zorb 3D is Already Running</source>
-        <translation type="unfinished"></translation>
+        <translation>zorb 3D wordt al uitgevoerd</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::EditorFindDialog</name>
     <message>
         <source>Finished searching the document. The search item was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document is doorzocht. De zoekterm is niet gevonden.</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Match case</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoofdlettergevoelig</translation>
     </message>
     <message>
         <source>Whole word only</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen hele woorden</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Volgende Zoeken</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1183,60 +1184,60 @@
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar:</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::EditorReplaceDialog</name>
     <message>
         <source>Text not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst niet gevonden</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Replace All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Vervangen</translation>
     </message>
     <message>
         <source>Replace with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen door:</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::ImportController</name>
     <message>
         <source>Import 3D Model</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-model Importeren</translation>
     </message>
     <message>
         <source>3D Content File Formats</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestandsformaten voor 3D-inhoud</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::InfoCommands</name>
     <message>
         <source>Confirm Diagnostics Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosetest Bevestigen</translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Doorgaan</translation>
     </message>
     <message>
         <source>Do Not Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet Doorgaan</translation>
     </message>
     <message>
         <source>Perform graphics diagnostics test?</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafische diagnosetest uitvoeren?</translation>
     </message>
     <message>
         <source>This may take a moment to complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit kan even duren</translation>
     </message>
     <message>
         <source>Diagnostics</source>
@@ -1244,53 +1245,53 @@
     </message>
     <message>
         <source>Diagnostics Panel Could Not Be Opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnosepaneel kan niet worden geopend</translation>
     </message>
     <message>
         <source>Update Check Could Not Be Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken naar updates kan niet worden gestart</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::NavigationBar</name>
     <message>
         <source>ClipBoard Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembordvolger</translation>
     </message>
     <message>
         <source>ClipBoard</source>
-        <translation type="unfinished"></translation>
+        <translation>Klembord</translation>
     </message>
     <message>
         <source>Source Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronstructuur</translation>
     </message>
     <message>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Structuur</translation>
     </message>
     <message>
         <source>Files Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden en Mappen</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::SceneFilesController</name>
     <message>
         <source>Nothing to Export. No 3D Model File was Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te exporteren. Er is geen 3D-modelbestand geïmporteerd</translation>
     </message>
     <message>
         <source>Export 3D Model</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-model Exporteren</translation>
     </message>
     <message>
         <source>TGZ (o3dtgz)</source>
-        <translation type="unfinished"></translation>
+        <translation>TGZ (o3dtgz)</translation>
     </message>
     <message>
         <source>Nothing to Publish. No 3D Model Data Imported</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets te publiceren. Geen 3D-modelgegevens geïmporteerd</translation>
     </message>
     <message>
         <source>Publish Scene</source>
@@ -1298,7 +1299,7 @@
     </message>
     <message>
         <source>O3D Package (o3d)</source>
-        <translation type="unfinished"></translation>
+        <translation>O3D-pakket (o3d)</translation>
     </message>
     <message>
         <source>Open Scene</source>
@@ -1306,99 +1307,99 @@
     </message>
     <message>
         <source>HTML (html,htm)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (html,htm)</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::SceneToolbar</name>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit</translation>
     </message>
     <message>
         <source>URI</source>
-        <translation type="unfinished"></translation>
+        <translation>URI</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpagina</translation>
     </message>
     <message>
         <source>Base Scene List</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisscènelijst</translation>
     </message>
     <message>
         <source>Snap Shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Momentopname</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig Scherm</translation>
     </message>
     <message>
         <source>Set Normal Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar Normaal Scherm</translation>
     </message>
     <message>
         <source>Set Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar Volledig Scherm</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::SourcePage</name>
     <message>
         <source>Nothing Selected. Select Text to Surround with Comment First</source>
-        <translation type="unfinished"></translation>
+        <translation>Niets geselecteerd. Selecteer eerst de tekst die u als commentaar wilt omsluiten</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::SourceToolbar</name>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan Maken</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Script Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Scriptstijl</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeren</translation>
     </message>
     <message>
         <source>Run Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitvoeropties</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::StatusBox</name>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles Selecteren</translation>
     </message>
 </context>
 <context>
@@ -1414,15 +1415,24 @@
 Conversion options are on the Converter tab and are kept between runs in the workspace&apos;s settings/zgsf file.
 
 The workspace is the ZORB3D folder in your documents folder when it holds settings/acs, otherwise the ZORB3D folder beside the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>ZORB 3D publiceert interactieve 3D-scènes op het web.
+
+1. Importeer een model met &quot;Model Importeren&quot; op het tabblad Hoofdmenu: COLLADA (.dae), ASCII STL, ASCII PLY, OBJ met de bijbehorende MTL-materialen, of een kant-en-klaar .o3dtgz-pakket.
+2. Het model wordt omgezet naar COLLADA, door de converter verpakt in de map o3d/assets van de werkruimte, en er wordt een scènepagina opgebouwd uit het sjabloon. De viewer op de pagina Scène geeft het weer.
+3. Bewerk de pagina op de pagina Bron, voer deze uit in uw webbrowsers en minificeer de scripts.
+4. Sla de scène op, exporteer het pakket, of publiceer een map met de pagina, het pakket, de shaders en de o3djs-scripts, klaar voor een webserver.
+
+De conversieopties staan op het tabblad Converter en worden tussen sessies bewaard in het bestand settings/zgsf van de werkruimte.
+
+De werkruimte is de map ZORB3D in uw documentenmap als die settings/acs bevat, anders de map ZORB3D naast het programma.</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;What ZORB 3D needs besides itself&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;The package converter&lt;/b&gt; &lt;code&gt;o3dConverter&lt;/code&gt; turns COLLADA documents into .o3dtgz packages. It belongs in the folder &lt;code&gt;norvane/ZORB3D/converter/&lt;/code&gt; of the installation&apos;s system folder (beside the program in a local installation). ZORB 3D ships it; if it is reported missing, reinstall ZORB 3D.&lt;/p&gt;&lt;p&gt;&lt;b&gt;The minifier&lt;/b&gt; &lt;code&gt;jsmin&lt;/code&gt;, in &lt;code&gt;norvane/ZORB3D/jsmin/&lt;/code&gt;, is needed only to minify scripts.&lt;/p&gt;&lt;p&gt;&lt;b&gt;A web browser with WebGL&lt;/b&gt; draws the scenes: the built-in viewer, and for testing Firefox, Chromium or another browser you add to the browser list. See &lt;a href=&quot;https://get.webgl.org/&quot;&gt;get.webgl.org&lt;/a&gt; to check your browser.&lt;/p&gt;&lt;p&gt;&lt;b&gt;OpenGL&lt;/b&gt; (&lt;code&gt;libGL&lt;/code&gt; or &lt;code&gt;libEGL&lt;/code&gt;) through your graphics driver or Mesa.&lt;/p&gt;&lt;p&gt;About WebGL: &lt;a href=&quot;https://www.khronos.org/webgl/&quot;&gt;khronos.org/webgl&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;Wat ZORB 3D verder nodig heeft&lt;/b&gt;&lt;/p&gt;&lt;p&gt;&lt;b&gt;De pakketconverter&lt;/b&gt; &lt;code&gt;o3dConverter&lt;/code&gt; zet COLLADA-documenten om in .o3dtgz-pakketten. Deze hoort in de map &lt;code&gt;norvane/ZORB3D/converter/&lt;/code&gt; van de systeemmap van de installatie (bij een lokale installatie naast het programma). ZORB 3D levert deze mee; als wordt gemeld dat deze ontbreekt, installeer ZORB 3D dan opnieuw.&lt;/p&gt;&lt;p&gt;&lt;b&gt;De minifier&lt;/b&gt; &lt;code&gt;jsmin&lt;/code&gt;, in &lt;code&gt;norvane/ZORB3D/jsmin/&lt;/code&gt;, is alleen nodig om scripts te minificeren.&lt;/p&gt;&lt;p&gt;&lt;b&gt;Een webbrowser met WebGL&lt;/b&gt; geeft de scènes weer: de ingebouwde viewer, en om te testen Firefox, Chromium of een andere browser die u aan de browserlijst toevoegt. Ga naar &lt;a href=&quot;https://get.webgl.org/&quot;&gt;get.webgl.org&lt;/a&gt; om uw browser te controleren.&lt;/p&gt;&lt;p&gt;&lt;b&gt;OpenGL&lt;/b&gt; (&lt;code&gt;libGL&lt;/code&gt; of &lt;code&gt;libEGL&lt;/code&gt;) via uw grafische driver of Mesa.&lt;/p&gt;&lt;p&gt;Over WebGL: &lt;a href=&quot;https://www.khronos.org/webgl/&quot;&gt;khronos.org/webgl&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;ZORB 3D&lt;/b&gt; is built with Qt, Qt WebEngine, QScintilla, assimp, libarchive, libjpeg-turbo and nlohmann/json.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;ZORB 3D&lt;/b&gt; is gebouwd met Qt, Qt WebEngine, QScintilla, assimp, libarchive, libjpeg-turbo en nlohmann/json.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1430,15 +1440,15 @@ The workspace is the ZORB3D folder in your documents folder when it holds settin
     </message>
     <message>
         <source>ReadMe</source>
-        <translation type="unfinished"></translation>
+        <translation>LeesMij</translation>
     </message>
     <message>
         <source>Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Afhankelijkheden</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Credits</translation>
     </message>
 </context>
 <context>
@@ -1453,19 +1463,19 @@ The workspace is the ZORB3D folder in your documents folder when it holds settin
     </message>
     <message>
         <source>Show or hide the tabs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabbladen tonen of verbergen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialiseren</translation>
     </message>
     <message>
         <source>ZORB 3D BETA Release</source>
-        <translation type="unfinished"></translation>
+        <translation>ZORB 3D BETA Release</translation>
     </message>
     <message>
         <source>Version %1.%2  Build %3</source>
@@ -1473,19 +1483,19 @@ The workspace is the ZORB3D folder in your documents folder when it holds settin
     </message>
     <message>
         <source>Loading User Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersinstellingen laden</translation>
     </message>
     <message>
         <source>Checking Dependencies</source>
-        <translation type="unfinished"></translation>
+        <translation>Afhankelijkheden controleren</translation>
     </message>
     <message>
         <source>The general settings file %1 could not be read. It is kept as it is and will not be saved when ZORB 3D closes; correct or delete it to save settings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand met algemene instellingen %1 kan niet worden gelezen. Het blijft ongewijzigd en wordt niet opgeslagen wanneer ZORB 3D wordt afgesloten; corrigeer of verwijder het om instellingen weer op te slaan.</translation>
     </message>
     <message>
         <source>Starting ZORB 3D Version %1.%2  Build %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten van ZORB 3D versie %1.%2  Build %3</translation>
     </message>
     <message>
         <source>Confirm Close</source>
@@ -1505,42 +1515,42 @@ The workspace is the ZORB3D folder in your documents folder when it holds settin
     </message>
     <message>
         <source>Generated Runtime Errors, Closing Application </source>
-        <translation type="unfinished"></translation>
+        <translation>Runtimefouten opgetreden, toepassing wordt afgesloten </translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal</translation>
     </message>
     <message>
         <source>ZORB 3D will allow you to Translate the Interface Text into your own Language. Contact us for Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Met ZORB 3D kunt u de interfaceteksten in uw eigen taal vertalen. Neem contact met ons op voor details</translation>
     </message>
     <message>
         <source>Confirm Language Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Taalwijziging Bevestigen</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Wijzigen</translation>
     </message>
     <message>
         <source>Do Not Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet Wijzigen</translation>
     </message>
     <message>
         <source>Change Language?</source>
-        <translation type="unfinished"></translation>
+        <translation>Taal wijzigen?</translation>
     </message>
     <message>
         <source>Changing Language will Remove Scene Script</source>
-        <translation type="unfinished"></translation>
+        <translation>Bij het wijzigen van de taal wordt het scènescript verwijderd</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::TgwsMainTabFrame</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestand</translation>
     </message>
     <message>
         <source>Import Model</source>
@@ -1568,7 +1578,7 @@ The workspace is the ZORB3D folder in your documents folder when it holds settin
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1584,7 +1594,7 @@ The workspace is the ZORB3D folder in your documents folder when it holds settin
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versie</translation>
     </message>
     <message>
         <source>Check For Updates</source>
@@ -1595,148 +1605,148 @@ The workspace is the ZORB3D folder in your documents folder when it holds settin
     <name>zorb3d::TgwsOptionsTabFrame</name>
     <message>
         <source>Converter Directives</source>
-        <translation type="unfinished"></translation>
+        <translation>Converterinstructies</translation>
     </message>
     <message>
         <source>No Base Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen Basisscène</translation>
     </message>
     <message>
         <source>Auto Export o3dtgz</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-export o3dtgz</translation>
     </message>
     <message>
         <source>Direct Export of o3dtgz File to same Path of Imported 3D Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporteert het o3dtgz-bestand direct naar het pad van het geïmporteerde 3D-model</translation>
     </message>
     <message>
         <source>Reverse Triangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Driehoeken Omkeren</translation>
     </message>
     <message>
         <source>Normalize Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegevens Normaliseren</translation>
     </message>
     <message>
         <source>Set Paths</source>
-        <translation type="unfinished"></translation>
+        <translation>Paden Instellen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::TgwsSetBaseSceneForm</name>
     <message>
         <source> Set Base Scene</source>
-        <translation type="unfinished"></translation>
+        <translation> Basisscène Instellen</translation>
     </message>
     <message>
         <source>Set Base Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisscène Instellen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished">Sluiten</translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Set Scene Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Scènenaam Instellen</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Add Current Scene to Base Scene List</source>
-        <translation type="unfinished"></translation>
+        <translation>Huidige scène toevoegen aan basisscènelijst</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Instellen</translation>
     </message>
     <message>
         <source>Set Selected Scene from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde scène uit lijst instellen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
     <message>
         <source>Remove Selected Scene from List</source>
-        <translation type="unfinished"></translation>
+        <translation>Geselecteerde scène uit lijst verwijderen</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standaard</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Geladen</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::TgwsViewPanelFrame</name>
     <message>
         <source>Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bron</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startpagina</translation>
     </message>
     <message>
         <source>Set Base Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisscène Instellen</translation>
     </message>
     <message>
         <source>Capture Scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène Vastleggen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Volledig Scherm</translation>
     </message>
     <message>
         <source>The same script error occurred %1 more times</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezelfde scriptfout is nog %1 keer opgetreden</translation>
     </message>
     <message>
         <source>%1 more script errors were not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 andere scriptfouten zijn niet weergegeven</translation>
     </message>
     <message>
         <source>Unknown Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Onbekende fout</translation>
     </message>
 </context>
 <context>
     <name>zorb3d::TssfSplashScreenForm</name>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Splash Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Opstartscherm</translation>
     </message>
 </context>
 </TS>
