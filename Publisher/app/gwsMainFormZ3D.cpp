@@ -139,6 +139,8 @@ void TgwsMainForm::ConnectButtons() {
       command->setDisabled(busy);
   });
   connect(mainTab_->SpeedButton7, &QPushButton::clicked, documents_, &TdfDocumentsForm::ShowBeside);
+  connect(workbench_, &TgwsViewPanelFrame::ModelFileDropped, importer_, &ImportController::Import);
+  connect(workbench_, &TgwsViewPanelFrame::SceneFileDropped, sceneFiles_, &SceneFilesController::OpenSceneFile);
 }
 
 void TgwsMainForm::ShowSplashStatus(const QString& text, int progress) {
@@ -168,6 +170,7 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
     converterTab_->FillConverterTab();
     CopyStartFiles(paths);
     workbench_->SetSourcePageVisible(false);
+    workbench_->RefreshBrowserButtons();
   } catch (const Error& error) {
     status_->ShowError(error.text());
   }

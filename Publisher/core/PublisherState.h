@@ -35,7 +35,7 @@ struct RuntimeState {
   QString PackageFileName;
   QString OpenScenePath;
   QString SceneWorkPath;
-  bool StructureDirty = false;  // the structure tree must be rebuilt from the page
+  bool StructureDirty = false;    // the structure tree must be rebuilt from the page
   bool KeepSettingsFile = false;  // the settings file could not be read: it is not written over
 };
 
@@ -71,7 +71,7 @@ struct WebBrowserEntry {
   QString Path;
   QString Name;
   QString Extra;
-  int RunSlot = 0;  // not stored
+  int RunSlot = -1;  // the run button showing it, -1 none; not stored
 };
 
 inline constexpr int kWebBrowserSlots = 5;

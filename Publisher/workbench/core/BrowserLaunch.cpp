@@ -1,0 +1,48 @@
+#include "BrowserLaunch.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <cerrno>
+
+#include "StatusChannels.h"
+
+namespace zorb3d {
+namespace {
+
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(BrowserLaunch)
+};
+
+}  // namespace
+
+int LaunchInBrowsers(const WebBrowserEntries& entries, const QString& page, int slot, StatusChannels& status) {
+  int started = 0;
+  for (const WebBrowserEntry& entry : entries) {
+    if (!entry.InUse || entry.RunSlot != slot || !QFileInfo(entry.Path).isFile()) continue;
+    if (!IsExecutableFile(entry.Path)) {
+      status.ShowSystemError(EACCES);
+      continue;
+    }
+    if (QProcess::startDetached(entry.Path, {page})) {
+      ++started;
+    } else {
+      status.ShowError(Texts::tr("Loading Scene into %1 Failed").arg(QFileInfo(entry.Path).fileName()));
+    }
+  }
+  return started;
+}
+
+QString RunPagePath(const PublisherState& state) {
+  if (state.runtime.ModelImported) return state.paths.ScenePagePath;
+  if (state.runtime.SceneOpen) return state.runtime.SceneWorkPath;
+  return QString();
+}
+
+int RunInBrowser(const PublisherState& state, int slot, StatusChannels& status) {
+  const QString page = RunPagePath(state);
+  if (page.isEmpty()) return 0;
+  return LaunchInBrowsers(state.settings.WebBrowserList, page, slot, status);
+}
+
+}  // namespace zorb3d
