@@ -172,6 +172,23 @@ TEST(FolderPanels, TheAssetsListSnapsBackFromTheParentAndOpensSubfolders) {
   EXPECT_EQ(list->Path(), w.assets() + "textures/");
 }
 
+TEST(FolderPanels, AListShowsTheFilesOfItsFolder) {
+  FolderWorkbench w;
+  w.dir.write("ws/o3d/assets/cube.o3dtgz", "package");
+  w.ShowFolders();
+  w.tabs().setCurrentIndex(FolderTabs::kAssetsPage);
+  FolderList* list = w.tabs().List(FolderTabs::kAssetsPage);
+  const auto names = [list] {
+    QStringList shown;
+    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row)
+      shown << list->model()->index(row, 0, list->rootIndex()).data().toString();
+    shown.sort();
+    return shown;
+  };
+  ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() == 2; }, 10000)) << names().join(' ').toStdString();
+  EXPECT_EQ(names(), QStringList({"cube.o3dtgz", "textures"}));
+}
+
 TEST(FolderPanels, AListIsKeptWhenItsTabIsShown) {
   FolderWorkbench w;
   w.ShowFolders();

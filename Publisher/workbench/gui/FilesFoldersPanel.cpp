@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "FolderTree.h"
@@ -74,6 +75,15 @@ void FilesFoldersPanel::ShowThumbnail(const QString& path) {
   QPixmap picture = info.isFile() ? Picture(path, box) : QPixmap();
   if (picture.isNull()) picture = QFileIconProvider().icon(info).pixmap(kIconSize, kIconSize);
   JamThumbnailImage1->setPixmap(picture);
+}
+
+// The chosen folder comes to the top once the tree has its size.
+void FilesFoldersPanel::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (shown_) return;
+  shown_ = true;
+  QTimer::singleShot(
+      0, this, [this] { JamShellTree1->scrollTo(JamShellTree1->currentIndex(), QAbstractItemView::PositionAtTop); });
 }
 
 bool FilesFoldersPanel::eventFilter(QObject* watched, QEvent* event) {

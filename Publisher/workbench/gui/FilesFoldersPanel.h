@@ -30,12 +30,14 @@ class FilesFoldersPanel : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   QSplitter* splitter_;
   FolderTree* JamShellTree1;
   QLabel* JamThumbnailImage1;
   QString thumbnailPath_;
+  bool shown_ = false;
 };
 
 }  // namespace zorb3d

@@ -25,6 +25,7 @@ QStringList DraggedFiles(const QMimeData* data) {
 FolderList::FolderList(const char* name, QWidget* parent)
     : QListView(parent), model_(new QFileSystemModel(this)), nothing_(new QStringListModel(this)) {
   setObjectName(QString::fromLatin1(name));
+  model_->setIconProvider(&icons_);
   model_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
   model_->setNameFilters({QStringLiteral("*")});
   model_->setNameFilterDisables(false);
@@ -33,8 +34,8 @@ FolderList::FolderList(const char* name, QWidget* parent)
   setFlow(QListView::TopToBottom);
   setWrapping(true);
   setResizeMode(QListView::Adjust);
-  setUniformItemSizes(true);
   setSpacing(1);
+  setIconSize(QSize(16, 16));
   setMouseTracking(true);  // hot-tracked rows
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -44,6 +45,9 @@ FolderList::FolderList(const char* name, QWidget* parent)
   setDefaultDropAction(Qt::CopyAction);
   connect(this, &QListView::doubleClicked, this, &FolderList::Open);
 }
+
+// The model's loader thread uses the icon provider: the model goes first.
+FolderList::~FolderList() { delete model_; }
 
 void FolderList::SetPath(const QString& folder) {
   Show(FolderPathOf(folder));

@@ -2,6 +2,7 @@
 // A list of the files of one folder (JamShellList2, 3 and 4 of the folder tabs), with its own
 // folder history. A double click opens a folder or a file, Backspace goes to the parent folder,
 // and files dropped on it are copied into the folder it shows.
+#include <QFileIconProvider>
 #include <QListView>
 
 #include "FolderView.h"
@@ -15,6 +16,7 @@ class FolderList : public QListView {
   Q_OBJECT
  public:
   explicit FolderList(const char* name, QWidget* parent = nullptr);
+  ~FolderList() override;
 
   // The folder shown, ending with '/'; empty when the list shows nothing.
   const QString& Path() const { return path_; }
@@ -43,6 +45,7 @@ class FolderList : public QListView {
   void Show(const QString& folder);
   void Open(const QModelIndex& index);
 
+  QFileIconProvider icons_;  // the file types' icons, the style's where the icon theme has none
   QFileSystemModel* model_;
   QStringListModel* nothing_;  // shown for the empty path
   QString path_;

@@ -43,6 +43,7 @@ void FolderPanels::Bind(PublisherState& state, StatusChannels& status, Pauses& p
 
 void FolderPanels::SetUp() {
   filesPanel_->SetUp();
+  AdvPageControl2->SetUp();
   ShowFolderTabs(false);
 }
 

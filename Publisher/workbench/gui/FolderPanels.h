@@ -29,7 +29,8 @@ class FolderPanels : public QObject {
                const std::array<ImageButton*, 5>& runButtons, QObject* parent);
 
   void Bind(PublisherState& state, StatusChannels& status, Pauses& pauses);
-  // Start-up: the tree opened at the home folder, the folder tabs hidden.
+  // Start-up, once the workspace is chosen: the tree opened at the home folder, the folder lists
+  // at their folders, the folder tabs hidden.
   void SetUp();
 
   // The editor with the folder tabs below it: the side panels go left of this.

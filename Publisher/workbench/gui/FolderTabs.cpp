@@ -124,9 +124,12 @@ QWidget* FolderTabs::BuildPage(int page) {
 }
 
 void FolderTabs::Bind(PublisherState& state, StatusChannels& status, Pauses& pauses) {
+  state_ = &state;
   status_ = &status;
-  appDir_ = state.paths.AppDir;
   browsers_->Bind(state, status, pauses);
+}
+
+void FolderTabs::SetUp() {
   for (const int page : kFolderPages) {
     const QString folder = Folder(page);
     lists_[std::size_t(page)]->SetPath(QFileInfo(folder).isDir() ? folder : QString());
@@ -138,8 +141,9 @@ FolderList* FolderTabs::List(int page) const {
 }
 
 QString FolderTabs::Folder(int page) const {
-  if (appDir_.isEmpty() || page < 0 || page >= kPageCount || !kPages[page].list) return QString();
-  return appDir_ + kPages[page].folder;
+  if (!state_ || state_->paths.AppDir.isEmpty() || page < 0 || page >= kPageCount || !kPages[page].list)
+    return QString();
+  return state_->paths.AppDir + kPages[page].folder;
 }
 
 void FolderTabs::KeepFolderView(FolderList* list, int page, const QString& folder) {

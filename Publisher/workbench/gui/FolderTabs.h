@@ -25,12 +25,14 @@ class FolderTabs : public QTabWidget {
 
   FolderTabs(const std::array<ImageButton*, 5>& runButtons, QWidget* parent = nullptr);
 
-  // The workspace folders of the lists come from the state's AppDir; the lists start there.
+  // The workspace folders of the lists come from the state's AppDir.
   void Bind(PublisherState& state, StatusChannels& status, Pauses& pauses);
+  // Start-up, once the workspace is chosen: each list shows its folder.
+  void SetUp();
 
   // The list of a folder page (Assets, Shaders, o3djs); null for the others.
   FolderList* List(int page) const;
-  // The workspace folder of a folder page, ending with '/'; empty before Bind.
+  // The workspace folder of a folder page, ending with '/'; empty without a workspace.
   QString Folder(int page) const;
   FolderTabHeader* Header(int page) const { return headers_[std::size_t(page)]; }
   // The info image of a page (Image6 to Image10), Minify's included.
@@ -58,8 +60,8 @@ class FolderTabs : public QTabWidget {
   std::array<FolderList*, kPageCount> lists_{};
   QWidget* AdvTabSheet5 = nullptr;
   WebBrowserPanel* browsers_ = nullptr;
+  PublisherState* state_ = nullptr;
   StatusChannels* status_ = nullptr;
-  QString appDir_;
 };
 
 }  // namespace zorb3d

@@ -52,6 +52,7 @@ const TreeCommand kCommands[] = {
 FolderTree::FolderTree(QWidget* parent)
     : QTreeView(parent), model_(new QFileSystemModel(this)), filter_(new TreeFilter(this)) {
   setObjectName(QStringLiteral("JamShellTree1"));
+  model_->setIconProvider(&icons_);
   model_->setFilter(QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot);
   model_->setRootPath(QDir::rootPath());
   filter_->setSourceModel(model_);
@@ -60,6 +61,7 @@ FolderTree::FolderTree(QWidget* parent)
   for (int column = 1; column < model_->columnCount(); ++column) hideColumn(column);
   header()->hide();
   setIndentation(kIndent);
+  setIconSize(QSize(16, 16));
   setUniformRowHeights(true);
   setAnimated(false);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -73,6 +75,9 @@ FolderTree::FolderTree(QWidget* parent)
           [this](const QModelIndex& current) { emit CurrentPathChanged(FilePath(current)); });
   BuildMenu();
 }
+
+// The model's loader thread uses the icon provider: the model goes first.
+FolderTree::~FolderTree() { delete model_; }
 
 QStringList FolderTree::NamePatterns() { return QString::fromLatin1(kNamePatterns).split(u';'); }
 

@@ -2,6 +2,7 @@
 // The folder tree of the "Files Folders" panel (JamShellTree1): the whole file system from its
 // root, the home folder open, folders and the files of the publisher's kinds, and a context
 // menu of file commands in which "Delete" is refused.
+#include <QFileIconProvider>
 #include <QTreeView>
 
 class QFileSystemModel;
@@ -16,6 +17,7 @@ class FolderTree : public QTreeView {
   static constexpr int kIndent = 19;
 
   explicit FolderTree(QWidget* parent = nullptr);
+  ~FolderTree() override;
 
   // The name patterns of the files shown; "*.exe" stands for every executable file.
   static QStringList NamePatterns();
@@ -53,6 +55,7 @@ class FolderTree : public QTreeView {
  private:
   void BuildMenu();
 
+  QFileIconProvider icons_;  // the file types' icons, the style's where the icon theme has none
   QFileSystemModel* model_;
   QSortFilterProxyModel* filter_;
   QMenu* menu_ = nullptr;

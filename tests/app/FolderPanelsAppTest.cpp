@@ -1,14 +1,22 @@
-// Files dropped on the page editor through the real main window: a model is imported, a scene
-// page opened after the save question.
+// The folder panels in the real main window: the lists and the run buttons after start-up, and
+// files dropped on the page editor (a model imported, a scene page opened after the save question).
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <QTest>
 
 #include "ChoiceDialog.h"
 #include "EditorFileDrop.h"
+#include "FolderList.h"
 #include "FolderPanels.h"
+#include "FolderTabs.h"
 #include "GuiStatusChannels.h"
+#include "ImageButton.h"
 #include "ModalAnswer.h"
+#include "RecordingStatusChannels.h"
+#include "SettingsFile.h"
+#include "SourcePage.h"
+#include "SourceToolbar.h"
 #include "StagedInstallation.h"
 #include "TempDir.h"
 #include "gwsMainFormZ3D.h"
@@ -20,7 +28,32 @@ using zorb3d::testing::MessageBoxRecorder;
 using zorb3d::testing::StagedInstallation;
 using zorb3d::testing::TempDir;
 
-TEST(DroppedFiles, AModelIsImportedAndAScenePageOpened) {
+TEST(FolderPanelsApp, TheListsStartAtTheWorkspaceAndSavedBrowsersHaveRunButtons) {
+  StagedInstallation m;
+  const QString settings = m.workspace() + "settings/zgsf";
+  GeneralSettings saved;
+  ConverterOptions options;
+  RecordingStatusChannels ignored;
+  ASSERT_TRUE(LoadGeneralSettings(settings, saved, options, ignored));
+  const QString browser = m.root.write("bin/browser", "#!/bin/sh\n");
+  QFile::setPermissions(browser, QFile::permissions(browser) | QFile::ExeOwner);
+  saved.WebBrowserList[1] = WebBrowserEntry{true, false, browser, "browser", {}, -1};
+  ASSERT_TRUE(SaveGeneralSettings(settings, saved, options, ignored));
+
+  TgwsMainForm form;
+  MessageBoxRecorder boxes;
+  form.RunCreationSteps(m.environment());
+  const FolderTabs* tabs = form.Workbench()->Folders()->Tabs();
+  EXPECT_EQ(tabs->List(FolderTabs::kAssetsPage)->Path(), m.workspace() + "o3d/assets/");
+  EXPECT_EQ(tabs->List(FolderTabs::kShadersPage)->Path(), m.workspace() + "o3d/shaders/");
+  EXPECT_EQ(tabs->List(FolderTabs::kO3djsPage)->Path(), m.workspace() + "o3d/o3djs/");
+  const ImageButton* run = form.Workbench()->Source()->Toolbar()->Images[0];
+  EXPECT_FALSE(run->isHidden());
+  EXPECT_EQ(run->toolTip(), "Click to Run Scene in browser");
+  EXPECT_TRUE(form.Workbench()->Source()->Toolbar()->Images[1]->isHidden());
+}
+
+TEST(FolderPanelsApp, AModelIsImportedAndAScenePageOpened) {
   StagedInstallation m;
   TgwsMainForm form;
   MessageBoxRecorder boxes;
