@@ -162,6 +162,8 @@ void TgwsMainForm::ConnectButtons() {
   connect(mainTab_->SpeedButton8, &QPushButton::clicked, info_, &InfoCommands::DiagnosticsClick);
   connect(mainTab_->SpeedButton9, &QPushButton::clicked, info_, &InfoCommands::OnlineClick);
   connect(mainTab_->SpeedButton10, &QToolButton::clicked, info_, &InfoCommands::CheckForUpdatesClick);
+  connect(workbench_, &TgwsViewPanelFrame::ModelFileDropped, importer_, &ImportController::Import);
+  connect(workbench_, &TgwsViewPanelFrame::SceneFileDropped, sceneFiles_, &SceneFilesController::OpenSceneFile);
 }
 
 void TgwsMainForm::ShowSplashStatus(const QString& text, int progress) {
@@ -191,6 +193,7 @@ void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
     converterTab_->FillConverterTab();
     CopyStartFiles(paths);
     workbench_->SetSourcePageVisible(false);
+    workbench_->RefreshBrowserButtons();
   } catch (const Error& error) {
     status_->ShowError(error.text());
   }

@@ -72,7 +72,7 @@ struct WebBrowserEntry {
   QString Path;
   QString Name;
   QString Extra;
-  int RunSlot = 0;  // not stored
+  int RunSlot = -1;  // the run button showing it, -1 none; not stored
 };
 
 inline constexpr int kWebBrowserSlots = 5;

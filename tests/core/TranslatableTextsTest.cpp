@@ -92,6 +92,16 @@ constexpr MarkedText kMarkedTexts[] = {
     {"zorb3d::ImportController", "Import 3D Model"},
     {"zorb3d::TgwsMainForm", "Confirm Close"},
     {"zorb3d::TgwsMainForm", "Loading User Settings"},
+    {"BrowserLaunch", "Loading Scene into %1 Failed"},
+    {"zorb3d::WebBrowserPanel", "Nothing to Remove from Web Browser List"},
+    {"zorb3d::WebBrowserPanel", "File Ext Must be Executable(.exe)"},
+    {"zorb3d::WebBrowserPanel", "Click to Run Scene in "},
+    {"zorb3d::WebBrowserPanel", "Auto Locate Web Browsers on this PC"},
+    {"zorb3d::FolderTabs", "Assets"},
+    {"zorb3d::FolderTabs", "o3djs"},
+    {"zorb3d::FolderTabHeader", "Click for Info"},
+    {"zorb3d::FolderTree", "Delete"},
+    {"zorb3d::EditorFileDrop", "Cannot Resolve File Path. If this is Zipped Content Please First Unzip"},
 };
 
 // Every (context, source text) pair of a .ts file, as "context|source".

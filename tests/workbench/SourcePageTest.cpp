@@ -373,23 +373,25 @@ TEST(SourcePage, TheScriptErrorIsTheHintOfWordsOnTheCaretLine) {
   EXPECT_EQ(w.page().AdvMemo1HintForWord("c", 2), "");
 }
 
-TEST(SourcePage, AFileDroppedFromOutsideShowsItsFullName) {
+TEST(SourcePage, FilesDroppedOnTheEditorAreHandedOnNotTyped) {
   SourceWorkbench w;
   w.frame.show();
   w.frame.SelectPage(kSourcePage);
   w.frame.SetLines({"ab"});
-  const auto drop = [&](QMimeData* data) {
-    QWidget* target = w.editor().viewport();
-    const QPoint at(5, 5);
-    QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDropEvent dropped(QPointF(at), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &dropped);
-    return dropped.isAccepted();
-  };
+  QSignalSpy dropped(&w.editor(), &SourceEditor::FilesDropped);
+  QWidget* target = w.editor().viewport();
+  const QPoint at(5, 5);
   QMimeData files;
   files.setUrls({QUrl::fromLocalFile("/home/ada/models/car.dae"), QUrl::fromLocalFile("/home/ada/a b.stl")});
-  EXPECT_TRUE(drop(&files));
-  EXPECT_EQ(w.status.messages, QStringList({"/home/ada/models/car.dae", "/home/ada/a b.stl"}));
+  QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &enter);
+  QDropEvent drop(QPointF(at), Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &drop);
+  EXPECT_TRUE(drop.isAccepted());
+  EXPECT_EQ(drop.dropAction(), Qt::CopyAction);  // never moved away from where it came from
+  ASSERT_EQ(dropped.count(), 1);
+  EXPECT_EQ(dropped.first().value(0).toStringList(), QStringList({"/home/ada/models/car.dae", "/home/ada/a b.stl"}));
+  EXPECT_EQ(dropped.first().value(1).value<QObject*>(), nullptr);  // from another program
   EXPECT_EQ(w.frame.Lines(), QStringList{"ab"});
+  EXPECT_TRUE(w.status.messages.isEmpty());
 }

@@ -80,4 +80,9 @@ void SceneFilesController::OpenSceneClick() {
 
 void SceneFilesController::SaveSceneClick() { SaveSceneCommand(*host_); }
 
+void SceneFilesController::OpenSceneFile(const QString& path) {
+  ConfirmSaveBeforeOpen(*host_, [this] { PublishSceneClick(); });
+  OpenScene(*host_, path);
+}
+
 }  // namespace zorb3d

@@ -27,6 +27,8 @@ class SceneFilesController : public QObject {
   bool PublishSceneWithDialog();
   void OpenSceneClick();  // SpeedButton2
   void SaveSceneClick();  // SpeedButton6
+  // Opens a scene file chosen elsewhere (dropped on the editor), after the save question.
+  void OpenSceneFile(const QString& path);
 
  private:
   PublisherState& state_;

@@ -10,10 +10,10 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
 
 #include "EditorBookmarks.h"
 #include "EditorCompletion.h"
+#include "FileDrops.h"
 #include "ModifiedLineMarks.h"
 #include "TextFiles.h"
 #include "UrlHighlighter.h"
@@ -156,43 +156,30 @@ void SourceEditor::mouseReleaseEvent(QMouseEvent* event) {
   emit MouseReleased();
 }
 
-namespace {
-
-// The local files a drag carries; empty for text.
-QStringList DroppedFiles(const QMimeData* data) {
-  QStringList paths;
-  if (!data || !data->hasUrls()) return paths;
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) paths << url.toLocalFile();
-  return paths;
-}
-
-}  // namespace
-
 void SourceEditor::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedFiles(event->mimeData()).isEmpty()) {
+  if (DroppedLocalPaths(event->mimeData()).isEmpty()) {
     QsciScintilla::dragEnterEvent(event);
   } else {
-    event->acceptProposedAction();
+    AcceptWithoutMove(event, Qt::CopyAction);
   }
 }
 
 void SourceEditor::dragMoveEvent(QDragMoveEvent* event) {
-  if (DroppedFiles(event->mimeData()).isEmpty()) {
+  if (DroppedLocalPaths(event->mimeData()).isEmpty()) {
     QsciScintilla::dragMoveEvent(event);
   } else {
-    event->acceptProposedAction();
+    AcceptWithoutMove(event, Qt::CopyAction);
   }
 }
 
 void SourceEditor::dropEvent(QDropEvent* event) {
-  const QStringList files = DroppedFiles(event->mimeData());
+  const QStringList files = DroppedLocalPaths(event->mimeData());
   if (files.isEmpty()) {
     QsciScintilla::dropEvent(event);
     return;
   }
-  event->acceptProposedAction();
-  emit FilesDropped(files);
+  AcceptWithoutMove(event, Qt::CopyAction);
+  if (event->isAccepted()) emit FilesDropped(files, event->source());
 }
 
 void SourceEditor::contextMenuEvent(QContextMenuEvent* event) {

@@ -67,8 +67,9 @@ class SourceEditor : public QsciScintilla {
   // A mouse button was pressed (before the editor handles it) or released (after).
   void MousePressed();
   void MouseReleased();
-  // Files were dropped on the editor from outside the program (full local paths).
-  void FilesDropped(const QStringList& paths);
+  // Files were dropped on the editor (full local paths); `source` is the widget the drag
+  // started from, null when it came from another program.
+  void FilesDropped(const QStringList& paths, QObject* source);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

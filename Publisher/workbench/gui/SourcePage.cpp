@@ -90,7 +90,6 @@ void SourcePage::ConnectControls() {
   connect(AdvMemo1, &SourceEditor::StructureKeyPressed, this, &SourcePage::AdvMemo1KeyDown);
   connect(AdvMemo1, &SourceEditor::MousePressed, this, &SourcePage::AdvMemo1MouseDown);
   connect(AdvMemo1, &SourceEditor::MouseReleased, this, &SourcePage::AdvMemo1MouseUp);
-  connect(AdvMemo1, &SourceEditor::FilesDropped, this, &SourcePage::AdvMemo1FileDrop);
   connect(AdvMemo1, &SourceEditor::WordHovered, this, [this](const QString& word, int line, const QPoint& at) {
     const QString hint = AdvMemo1HintForWord(word, line);
     if (hint.isEmpty()) {
@@ -272,11 +271,6 @@ void SourcePage::AdvMemo1KeyDown() {
 void SourcePage::AdvMemo1MouseDown() {
   AdvMemo1->setSelectionBackgroundColor(kNavy);
   AdvMemo1->SetActiveLineShown(false);
-}
-
-void SourcePage::AdvMemo1FileDrop(const QStringList& paths) {
-  for (const QString& path : paths)
-    if (status_) status_->ShowMessage(path);
 }
 
 void SourcePage::AdvMemo1MouseUp() { AdvMemo1->SetActiveLineShown(true); }

@@ -94,8 +94,6 @@ class SourcePage : public QWidget {
   void AdvMemo1KeyDown();
   void AdvMemo1MouseDown();
   void AdvMemo1MouseUp();
-  // Files dropped on the editor from outside the program: each full name in a message box.
-  void AdvMemo1FileDrop(const QStringList& paths);
   // The hint for the word the mouse rests on; empty for none.
   QString AdvMemo1HintForWord(const QString& word, int line);
   void TreeStructureUpdateTimer();

@@ -1,6 +1,5 @@
 #include "SourceToolbar.h"
 
-#include <QLabel>
 #include <QToolButton>
 
 #include "SourceGlyphs.h"
@@ -48,10 +47,11 @@ SourceToolbar::SourceToolbar(QWidget* parent) : QWidget(parent) {
   for (const auto& [button, glyph] : glyphs) button->setIcon(QIcon(DrawSourceGlyph(glyph, kGlyphSize)));
 
   for (std::size_t i = 0; i < Images.size(); ++i) {
-    Images[i] = new QLabel(this);
+    Images[i] = new ImageButton(this);
     Images[i]->setObjectName(QStringLiteral("Image%1").arg(i + 1));
-    Images[i]->setGeometry(kBrowserImageLefts[i], (kHeight - kBrowserImageSize) / 2, kBrowserImageSize,
-                           kBrowserImageSize);
+    Images[i]->resize(kBrowserImageSize, kBrowserImageSize);
+    Images[i]->Place(QPoint(kBrowserImageLefts[i], (kHeight - kBrowserImageSize) / 2));
+    Images[i]->hide();
   }
   ShowMode(true);
   ShowScriptStyle(0);

@@ -8,17 +8,22 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QResizeEvent>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
 
+#include "FilesFoldersPanel.h"
+#include "FolderPanels.h"
 #include "Minify.h"
+#include "NavigationBar.h"
 #include "SceneToolbar.h"
 #include "SourceEditor.h"
 #include "SourcePage.h"
 #include "SourceSidePanels.h"
+#include "SourceToolbar.h"
 #include "StatusChannels.h"
 #include "ViewerPage.h"
 #include "ViewerWindowCommands.h"
@@ -65,8 +70,10 @@ TgwsViewPanelFrame::TgwsViewPanelFrame(QWidget* parent)
   BuildScenePage();
   source_ = new SourcePage(*this, *this, viewer_, this);
   AdvMemo1 = source_->Editor();
+  folders_ = new FolderPanels(source_->EditorRow(), source_->EditorTabs(), AdvMemo1, source_->Toolbar()->Images, this);
   sidePanels_ = new SourceSidePanels(
-      source_->EditorRow(), source_->EditorTabs(), [this] { return Lines(); }, this);
+      source_->EditorRow(), folders_->EditorArea(), [this] { return Lines(); }, this);
+  sidePanels_->Bar()->SetPanelContent(NavigationBar::kFoldersPanel, folders_->FilesPanel());
   source_->SetDeclarationLookup(FirstDeclarationIn(sidePanels_->Declarations()));
   auto* sourceLayout = new QVBoxLayout(TabSheet2);
   sourceLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,6 +157,9 @@ void TgwsViewPanelFrame::ConnectViewer() {
   connect(sidePanels_, &SourceSidePanels::DeclarationChosen, this, &TgwsViewPanelFrame::SelectDeclaration);
   connect(source_, &SourcePage::ToggleDebuggerRequested, this, &TgwsViewPanelFrame::ToggleDebugger);
   connect(this, &TgwsViewPanelFrame::DebuggerChanged, source_, &SourcePage::ShowDebuggerOn);
+  connect(sidePanels_->Bar(), &NavigationBar::FolderTabsShown, folders_, &FolderPanels::ShowFolderTabs);
+  connect(folders_, &FolderPanels::ModelFileDropped, this, &TgwsViewPanelFrame::ModelFileDropped);
+  connect(folders_, &FolderPanels::SceneFileDropped, this, &TgwsViewPanelFrame::SceneFileDropped);
 }
 
 void TgwsViewPanelFrame::SetUpViewer() {
@@ -167,12 +177,16 @@ void TgwsViewPanelFrame::Bind(PublisherState& state, StatusChannels& status, Pau
   status_ = &status;
   source_->Bind(state, status, pauses);
   sidePanels_->BindDirtyFlag(state.runtime.StructureDirty);
+  folders_->Bind(state, status, pauses);
 }
 
 void TgwsViewPanelFrame::SetUpWorkbench() {
   source_->SetUp();
   sidePanels_->SetUp();
+  folders_->SetUp();
 }
+
+void TgwsViewPanelFrame::RefreshBrowserButtons() { folders_->RefreshBrowserButtons(); }
 
 void TgwsViewPanelFrame::ShutDownWorkbench() {
   sidePanels_->ShutDown();

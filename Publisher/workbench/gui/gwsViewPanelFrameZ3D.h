@@ -1,6 +1,7 @@
 #pragma once
 // The workbench: the "Scene" page with the viewer and its toolbar, and the "Source" page with
-// the page editor. It is the viewer and the editor the core reaches through its ports.
+// the page editor, its side panels and its folder panels. It is the viewer and the editor the
+// core reaches through its ports.
 #include <QWidget>
 
 #include "DeclarationLookup.h"
@@ -19,6 +20,7 @@ class QsciScintilla;
 
 namespace zorb3d {
 
+class FolderPanels;
 class SceneToolbar;
 class SourceEditor;
 class SourcePage;
@@ -46,6 +48,9 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   // A declaration chosen in the structure tree: its whole line selected, the editor focused.
   void SelectDeclaration(int line, int column);
   SourceSidePanels* SidePanels() const { return sidePanels_; }
+  FolderPanels* Folders() const { return folders_; }
+  // The run buttons get the browsers of the saved list (the end of start-up).
+  void RefreshBrowserButtons();
 
   QTabWidget* PageControl() const { return PageControl1; }
   QWebEngineView* Viewer() const { return EmbeddedWB1; }
@@ -106,6 +111,9 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   // The base scene window is to be shown; its name field takes BaseSceneWindowName first.
   void BaseSceneListRequested();
   void DebuggerChanged(bool on);
+  // A file dropped on the editor: a model to import, a scene page to open.
+  void ModelFileDropped(const QString& path);
+  void SceneFileDropped(const QString& path);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -128,6 +136,7 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   QWebEngineView* EmbeddedWB1;
   ViewerPage* page_;
   SourceSidePanels* sidePanels_ = nullptr;
+  FolderPanels* folders_ = nullptr;
   SourcePage* source_;
   SourceEditor* AdvMemo1;
   QProgressBar* ProgressBar1;
