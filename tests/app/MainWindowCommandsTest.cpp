@@ -21,6 +21,7 @@
 #include "SourcePage.h"
 #include "StagedInstallation.h"
 #include "TextFiles.h"
+#include "WaitUntil.h"
 #include "gwsMainFormZ3D.h"
 #include "gwsMainTabZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
@@ -29,6 +30,7 @@ using namespace zorb3d;
 using zorb3d::testing::AnswerNextModal;
 using zorb3d::testing::MessageBoxRecorder;
 using zorb3d::testing::StagedInstallation;
+using zorb3d::testing::WaitUntil;
 
 namespace {
 
@@ -131,7 +133,7 @@ TEST(MainWindowCommands, CheckForUpdatesStartsBrevloWithoutArgumentsOrSaysWhyNot
       p.m.root.write("program/Brevlo", QString("#!/bin/sh\necho \"$#\" > '%1'\n").arg(marker).toUtf8());
   QFile::setPermissions(checker, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   p.form.MainTab()->SpeedButton10->click();
-  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker) && QFile(marker).size() > 0, 10000);
+  EXPECT_TRUE(WaitUntil([&marker] { return QFile(marker).size() > 0; }, 10000));
   EXPECT_EQ(zorb3d::testing::TempDir::read(marker), "0\n");
   EXPECT_EQ(p.boxes.texts.size(), 1);
 }

@@ -1,6 +1,8 @@
 // The "Files Folders" panel, the folder tabs below the editor and their folder lists.
 #include <gtest/gtest.h>
 
+#include <QListView>
+
 #include <QClipboard>
 #include <QFileSystemModel>
 #include <QLabel>
@@ -41,7 +43,7 @@ TEST(FolderPanels, TheFolderTabsShowOnlyWithTheFilesFoldersPanel) {
   EXPECT_FALSE(splitter->isVisible());
 }
 
-TEST(FolderPanels, TabsInOrderWithAnEmptyMinifyPage) {
+TEST(FolderPanels, TabsInOrderWithTheMinifyListOnItsPage) {
   FolderWorkbench w;
   const char* captions[] = {"Assets", "Shaders", "Browsers", "Minify", "o3djs"};
   const char* sheets[] = {"AdvTabSheet2", "AdvTabSheet3", "AdvTabSheet4", "AdvTabSheet5", "AdvTabSheet6"};
@@ -51,8 +53,8 @@ TEST(FolderPanels, TabsInOrderWithAnEmptyMinifyPage) {
     EXPECT_EQ(w.tabs().widget(page)->objectName(), sheets[page]);
   }
   EXPECT_EQ(w.tabs().MinifyPage(), w.tabs().widget(FolderTabs::kMinifyPage));
-  EXPECT_TRUE(w.tabs().MinifyPage()->children().isEmpty());
-  EXPECT_EQ(w.tabs().MinifyPage()->layout(), nullptr);
+  EXPECT_NE(w.tabs().MinifyPage()->findChild<QListView*>("JamShellList1"), nullptr);
+  EXPECT_NE(w.tabs().MinifyPage()->findChild<QWidget*>("Image6"), nullptr);
 }
 
 TEST(FolderPanels, TheTreeShowsTheFileSystemWithTheHomeFolderOpen) {

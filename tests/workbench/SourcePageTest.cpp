@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "WaitUntil.h"
+
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -253,7 +255,7 @@ TEST(SourcePage, StructureKeysParseAtOnceAndAgainOneSecondLater) {
     EXPECT_EQ(w.page().StructureTimer()->interval(), 1000);
     QTest::qWait(600);
     EXPECT_EQ(tree.parses.size(), 1);
-    QTRY_COMPARE_WITH_TIMEOUT(tree.parses.size(), 2, 2000);
+    EXPECT_TRUE(zorb3d::testing::WaitUntil([&tree] { return tree.parses.size() == 2; }, 2000));
     EXPECT_EQ(tree.parses[1], after) << key;
     EXPECT_FALSE(w.page().StructureTimer()->isActive());
   }

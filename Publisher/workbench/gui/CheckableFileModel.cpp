@@ -31,7 +31,8 @@ QVariant CheckableFileModel::data(const QModelIndex& index, int role) const {
 }
 
 bool CheckableFileModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::CheckStateRole || !checkable_ || !index.isValid()) return QFileSystemModel::setData(index, value, role);
+  if (role != Qt::CheckStateRole || !checkable_ || !index.isValid())
+    return QFileSystemModel::setData(index, value, role);
   SetChecked(filePath(index), value.toInt() == Qt::Checked);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "FilesFoldersPanel.h"
 #include "FolderTabs.h"
 #include "FolderTree.h"
+#include "MinifyPanel.h"
 #include "SourceEditor.h"
 #include "WebBrowserPanel.h"
 
@@ -34,10 +35,17 @@ FolderPanels::FolderPanels(QHBoxLayout* row, QWidget* editorArea, SourceEditor* 
   connect(filesPanel_->Tree(), &FolderTree::MouseReleased, JamDropFiles1, &EditorFileDrop::JamShellTree1MouseUp);
   connect(JamDropFiles1, &EditorFileDrop::ModelFileDropped, this, &FolderPanels::ModelFileDropped);
   connect(JamDropFiles1, &EditorFileDrop::SceneFileDropped, this, &FolderPanels::SceneFileDropped);
+
+  minify_ = new MinifyPanel(AdvPageControl2->MinifyPage(), AdvPageControl2->InfoImage(FolderTabs::kMinifyPage), this);
+  connect(filesPanel_->Tree(), &FolderTree::CurrentPathChanged, minify_, &MinifyPanel::FollowTree);
+  connect(AdvPageControl2, &QTabWidget::currentChanged, minify_, [this](int page) {
+    if (page == FolderTabs::kMinifyPage) minify_->TabShown();
+  });
 }
 
-void FolderPanels::Bind(PublisherState& state, StatusChannels& status, Pauses& pauses) {
+void FolderPanels::Bind(PublisherState& state, StatusChannels& status, Pauses& pauses, ViewerPort& viewer) {
   AdvPageControl2->Bind(state, status, pauses);
+  minify_->Bind(state, status, pauses, viewer);
   JamDropFiles1->Bind(state, status);
 }
 

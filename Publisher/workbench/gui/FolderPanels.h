@@ -15,9 +15,11 @@ class EditorFileDrop;
 class FilesFoldersPanel;
 class FolderTabs;
 class ImageButton;
+class MinifyPanel;
 class Pauses;
 class SourceEditor;
 class StatusChannels;
+class ViewerPort;
 struct PublisherState;
 
 class FolderPanels : public QObject {
@@ -28,7 +30,7 @@ class FolderPanels : public QObject {
   FolderPanels(QHBoxLayout* row, QWidget* editorArea, SourceEditor* editor,
                const std::array<ImageButton*, 5>& runButtons, QObject* parent);
 
-  void Bind(PublisherState& state, StatusChannels& status, Pauses& pauses);
+  void Bind(PublisherState& state, StatusChannels& status, Pauses& pauses, ViewerPort& viewer);
   // Start-up, once the workspace is chosen: the tree opened at the home folder, the folder lists
   // at their folders, the folder tabs hidden.
   void SetUp();
@@ -38,6 +40,7 @@ class FolderPanels : public QObject {
   FilesFoldersPanel* FilesPanel() const { return filesPanel_; }
   FolderTabs* Tabs() const { return AdvPageControl2; }
   EditorFileDrop* FileDrop() const { return JamDropFiles1; }
+  MinifyPanel* Minify() const { return minify_; }
 
   // The "Files Folders" panel became active (shown) or another one did; on activation each
   // folder list is kept inside its folder.
@@ -53,6 +56,7 @@ class FolderPanels : public QObject {
   FilesFoldersPanel* filesPanel_;
   FolderTabs* AdvPageControl2;
   EditorFileDrop* JamDropFiles1;
+  MinifyPanel* minify_;
   bool sized_ = false;
 };
 

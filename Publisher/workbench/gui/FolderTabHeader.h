@@ -3,7 +3,10 @@
 // Info") kept at the right edge.
 #include <QWidget>
 
+#include "ViewerGlyphs.h"
+
 class QHBoxLayout;
+class QToolButton;
 
 namespace zorb3d {
 
@@ -23,6 +26,10 @@ class FolderTabHeader : public QWidget {
   ImageButton* Info() const { return info_; }
   // An info image named `name` with its picture and hint; a click asks for its info text.
   static ImageButton* MakeInfoImage(const char* name);
+  // A 23 x 23 Back or Forward button of a folder history.
+  static QToolButton* MakeHistoryButton(const char* name, ViewerGlyph glyph, const QString& hint);
+  // An 80 x 23 flat button with a bold caption (Auto, Remove, Minify, Restore).
+  static QToolButton* MakeFlatButton(const char* name, const QString& caption, const QString& hint);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -17,9 +17,6 @@
 namespace zorb3d {
 namespace {
 
-constexpr QSize kHistoryButtonSize{23, 23};
-constexpr int kHistoryGlyphSize = 16;
-
 // One row per page, in page order.
 struct PageRow {
   const char* caption;
@@ -62,18 +59,6 @@ const PageRow kPages[FolderTabs::kPageCount] = {
 
 constexpr int kFolderPages[] = {FolderTabs::kAssetsPage, FolderTabs::kShadersPage, FolderTabs::kO3djsPage};
 
-QToolButton* MakeHistoryButton(const char* name, ViewerGlyph glyph, const QString& hint) {
-  auto* button = new QToolButton;
-  button->setObjectName(QString::fromLatin1(name));
-  button->setFixedSize(kHistoryButtonSize);
-  button->setAutoRaise(true);
-  button->setFocusPolicy(Qt::NoFocus);
-  button->setIcon(QIcon(DrawViewerGlyph(glyph, kHistoryGlyphSize)));
-  button->setIconSize(QSize(kHistoryGlyphSize, kHistoryGlyphSize));
-  button->setToolTip(hint);
-  return button;
-}
-
 }  // namespace
 
 FolderTabs::FolderTabs(const std::array<ImageButton*, 5>& runButtons, QWidget* parent) : QTabWidget(parent) {
@@ -112,9 +97,10 @@ QWidget* FolderTabs::BuildPage(int page) {
   auto* list = new FolderList(row.list, sheet);
   lists_[std::size_t(page)] = list;
   layout->addWidget(list, 1);
-  QToolButton* back = MakeHistoryButton(row.back, ViewerGlyph::Back, row.historyHints ? tr("Back") : QString());
-  QToolButton* forward =
-      MakeHistoryButton(row.forward, ViewerGlyph::Forward, row.historyHints ? tr("Forward") : QString());
+  QToolButton* back =
+      FolderTabHeader::MakeHistoryButton(row.back, ViewerGlyph::Back, row.historyHints ? tr("Back") : QString());
+  QToolButton* forward = FolderTabHeader::MakeHistoryButton(row.forward, ViewerGlyph::Forward,
+                                                            row.historyHints ? tr("Forward") : QString());
   header->AddButton(back);
   header->AddButton(forward);
   connect(back, &QToolButton::clicked, this, [this, page] { BackClick(page); });

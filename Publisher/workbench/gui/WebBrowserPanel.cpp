@@ -20,24 +20,6 @@
 #include "StatusChannels.h"
 
 namespace zorb3d {
-namespace {
-
-QToolButton* MakeFlatButton(const char* name, const QString& caption, const QString& hint) {
-  auto* button = new QToolButton;
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(caption);
-  button->setToolTip(hint);
-  button->setAutoRaise(true);
-  button->setFixedSize(WebBrowserPanel::kButtonSize);
-  button->setFocusPolicy(Qt::NoFocus);
-  QFont bold = button->font();
-  bold.setBold(true);
-  button->setFont(bold);
-  return button;
-}
-
-}  // namespace
-
 QIcon BrowserIcon(const QString& path) {
   const QFileInfo info(path);
   QIcon icon = QIcon::fromTheme(info.fileName());
@@ -60,8 +42,9 @@ WebBrowserPanel::WebBrowserPanel(FolderTabHeader* header, QWidget* page, const s
   JamFileList1->viewport()->installEventFilter(this);
   page->layout()->addWidget(JamFileList1);
 
-  autoButton_ = MakeFlatButton("BrowsersAutoButton", tr("Auto"), tr("Auto Locate Web Browsers on this PC"));
-  removeButton_ = MakeFlatButton("BrowsersRemoveButton", tr("Remove"), tr("Remove Selected"));
+  autoButton_ =
+      FolderTabHeader::MakeFlatButton("BrowsersAutoButton", tr("Auto"), tr("Auto Locate Web Browsers on this PC"));
+  removeButton_ = FolderTabHeader::MakeFlatButton("BrowsersRemoveButton", tr("Remove"), tr("Remove Selected"));
   header->AddButton(autoButton_);
   header->AddButton(removeButton_);
   connect(autoButton_, &QToolButton::clicked, this, &WebBrowserPanel::AutoClick);

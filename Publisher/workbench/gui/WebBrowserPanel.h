@@ -29,7 +29,6 @@ class WebBrowserPanel : public QObject {
  public:
   static constexpr int kRefusedHintTime = 2000;
   static constexpr int kNothingToRemoveHintTime = 1800;
-  static constexpr QSize kButtonSize{80, 23};
 
   // Puts the buttons into `header` and the list onto `page`; `runButtons` are Image1 to Image5.
   WebBrowserPanel(FolderTabHeader* header, QWidget* page, const std::array<ImageButton*, 5>& runButtons,

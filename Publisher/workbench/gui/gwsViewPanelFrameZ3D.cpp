@@ -177,7 +177,7 @@ void TgwsViewPanelFrame::Bind(PublisherState& state, StatusChannels& status, Pau
   status_ = &status;
   source_->Bind(state, status, pauses);
   sidePanels_->BindDirtyFlag(state.runtime.StructureDirty);
-  folders_->Bind(state, status, pauses);
+  folders_->Bind(state, status, pauses, *this);
 }
 
 void TgwsViewPanelFrame::SetUpWorkbench() {
