@@ -59,15 +59,15 @@ void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& head) {
     if (line.toLower().startsWith("user-agent:")) agent = line.mid(11).trimmed();
   userAgents << agent;
 
-  const HttpResponse response = routes_.value(path, HttpResponse{404, "not here", {}, false});
+  const HttpResponse response = routes_.value(path, HttpResponse{404, "not here"});
   QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + ReasonPhrase(response.status) + "\r\n";
   reply += "Content-Type: application/octet-stream\r\n";
   reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
   if (!response.location.isEmpty()) reply += "Location: " + response.location + "\r\n";
   reply += "Connection: close\r\n\r\n";
-  reply += response.cutMidBody ? response.body.left(response.body.size() / 2) : response.body;
+  reply += response.end == BodyEnd::Whole ? response.body : response.body.left(response.body.size() / 2);
   socket->write(reply);
-  socket->disconnectFromHost();
+  if (response.end != BodyEnd::Hold) socket->disconnectFromHost();
 }
 
 quint16 LoopbackHttpServer::ClosedPort() {

@@ -10,13 +10,17 @@ class QTcpSocket;
 
 namespace zorb3d::testing {
 
+// How the body ends: whole, or announced whole and broken off after its first half, the
+// connection then closed (Cut) or kept open without another byte (Hold).
+enum class BodyEnd { Whole, Cut, Hold };
+
 struct HttpResponse {
-  HttpResponse(int status = 200, QByteArray body = {}, QByteArray location = {}, bool cutMidBody = false)
-      : status(status), body(std::move(body)), location(std::move(location)), cutMidBody(cutMidBody) {}
+  HttpResponse(int status = 200, QByteArray body = {}, QByteArray location = {}, BodyEnd end = BodyEnd::Whole)
+      : status(status), body(std::move(body)), location(std::move(location)), end(end) {}
   int status;
   QByteArray body;
   QByteArray location;  // a Location header, for redirects
-  bool cutMidBody;      // announce the whole body, send half of it, close the connection
+  BodyEnd end;
 };
 
 class LoopbackHttpServer {

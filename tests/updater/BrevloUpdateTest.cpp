@@ -2,9 +2,11 @@
 // once it matches the checksum published beside it.
 #include <QFile>
 #include <QLocalServer>
+#include <QTimer>
 
 #include "BrevloFixture.h"
 #include "InstanceProbe.h"
+#include "WebCopy.h"
 
 using namespace zorb3d;
 using namespace zorb3d::testing;
@@ -66,7 +68,7 @@ TEST_F(BrevloUpdate, WhileThePublisherRunsNothingIsDownloaded) {
 struct RefusalRow {
   const char* name;
   bool installerServed;
-  bool cutMidBody;
+  BodyEnd end;
   const char* checksum;  // "good": the installer's own; nullptr: none published
   QStringList boxes;
 };
@@ -77,7 +79,7 @@ class BrevloRefusals : public BrevloUpdate, public ::testing::WithParamInterface
 TEST_P(BrevloRefusals, NothingStartsAndNoUnverifiedInstallerStays) {
   const RefusalRow& row = GetParam();
   const QByteArray script = InstallerScript();
-  if (row.installerServed) server.Serve(kInstallerUrlPath, {200, script, {}, row.cutMidBody});
+  if (row.installerServed) server.Serve(kInstallerUrlPath, {200, script, {}, row.end});
   if (row.checksum) ServeChecksum(QByteArray(row.checksum) == "good" ? Checksum(script) : QByteArray(row.checksum));
   const auto form = UpdateWindow();
   MessageBoxRecorder boxes;
@@ -95,18 +97,36 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalRow{"installer_missing_on_server",
                    false,
-                   false,
+                   BodyEnd::Whole,
                    "good",
                    {"Failed To Download Update", "Install File Not Found"}},
-        RefusalRow{"download_cut_off", true, true, "good", {"Update Failed. Error Code ", "Install File Not Found"}},
+        RefusalRow{
+            "download_cut_off", true, BodyEnd::Cut, "good", {"Update Failed. Error Code ", "Install File Not Found"}},
         RefusalRow{"checksum_mismatch",
                    true,
-                   false,
+                   BodyEnd::Whole,
                    "0000000000000000000000000000000000000000000000000000000000000000  ZORB3DV1Setup.exe",
                    {kMismatch}},
-        RefusalRow{"checksum_not_published", true, false, nullptr, {kNoChecksum}},
-        RefusalRow{"checksum_file_unreadable", true, false, "<html>moved</html>", {kNoChecksum}}),
+        RefusalRow{"checksum_not_published", true, BodyEnd::Whole, nullptr, {kNoChecksum}},
+        RefusalRow{"checksum_file_unreadable", true, BodyEnd::Whole, "<html>moved</html>", {kNoChecksum}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BrevloUpdate, ClosingTheWindowEndsADownloadThatHangs) {
+  server.Serve(kInstallerUrlPath, {200, QByteArray(256 * 1024, 'x'), {}, BodyEnd::Hold});
+  const auto form = UpdateWindow();
+  // Left running, the copy would outlast the test's time limit.
+  form->findChild<WebCopy*>("WebCopy1")->SetStallTimeout(10 * 60 * 1000);
+  QTimer closer;  // closes the window once the installer has been asked for
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (server.requestedPaths.contains(kInstallerUrlPath)) Control<QPushButton>(*form, "Button2")->click();
+  });
+  closer.start(20);
+  MessageBoxRecorder boxes;
+  Control<QPushButton>(*form, "Button1")->click();  // returns once the copy has ended
+  EXPECT_EQ(boxes.texts, QStringList()) << "a copy left to stall would end in an error box";
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(QFile::exists(Installer()));
+}
 
 TEST_F(BrevloUpdate, AnInstallerNameThatLeavesTheUpdateFolderIsRefused) {
   // A verified file placed where the name points must still not start.

@@ -10,6 +10,7 @@
 #include "WebCopy.h"
 
 using namespace zorb3d;
+using zorb3d::testing::BodyEnd;
 using zorb3d::testing::HttpResponse;
 using zorb3d::testing::LoopbackHttpServer;
 using zorb3d::testing::TempDir;
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     WebCopy, WebCopyFailures,
     ::testing::Values(FailureRow{"not_found", {404, "no such file"}, false, "error 404"},
                       FailureRow{"server_error", {500, "broken"}, false, "error 500"},
-                      FailureRow{"cut_mid_body", {200, QByteArray(64 * 1024, 'x'), {}, true}, false, "info 2"},
+                      FailureRow{"cut_mid_body", {200, QByteArray(64 * 1024, 'x'), {}, BodyEnd::Cut}, false, "info 2"},
                       FailureRow{"closed_port", {200, "unused"}, true, "connect error"},
                       FailureRow{"redirect_elsewhere", {302, "", "http://localhost:1/file.bin"}, false, "info 11"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -138,4 +139,16 @@ TEST(WebCopy, AFolderThatCannotTakeTheFileAsksNothing) {
   ASSERT_EQ(recorded.events.size(), 1);
   EXPECT_TRUE(recorded.events[0].startsWith("info ")) << recorded.events[0].toStdString();
   EXPECT_TRUE(server.requestedPaths.isEmpty());
+}
+
+TEST(WebCopy, ATransferThatStallsEndsAsFailed) {
+  LoopbackHttpServer server;
+  server.Serve("/ZORB3DV1Setup.exe", {200, QByteArray(64 * 1024, 'x'), {}, BodyEnd::Hold});
+  TempDir folder;
+  RecordedCopy recorded;
+  recorded.copy.SetStallTimeout(300);
+  EXPECT_FALSE(recorded.copy.Copy(QUrl(server.BaseUrl() + "/ZORB3DV1Setup.exe"), folder.path()));
+  ASSERT_EQ(recorded.events.size(), 1);
+  EXPECT_TRUE(recorded.events[0].startsWith("info ")) << recorded.events[0].toStdString();
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
 }

@@ -16,9 +16,6 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(WebCopy)
 };
 
-// A transfer that stalls this long ends as failed.
-constexpr int kStallTimeoutMs = 60000;
-
 bool NoConnection(QNetworkReply::NetworkError error) {
   switch (error) {
     case QNetworkReply::ConnectionRefusedError:
@@ -66,7 +63,7 @@ bool WebCopy::Copy(const QUrl& url, const QString& folder) {
   request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
   request.setRawHeader("Accept-Encoding", "identity");  // the bytes as they lie on the server
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-  request.setTransferTimeout(kStallTimeoutMs);
+  request.setTransferTimeout(stallTimeoutMs_);
   QNetworkReply* reply = manager_.get(request);
   reply_ = reply;
 
@@ -92,8 +89,8 @@ bool WebCopy::Copy(const QUrl& url, const QString& folder) {
           [this](qint64 done, qint64 total) { emit CopyProgress(0, done, total); });
   connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec();
-  drain();
   reply_ = nullptr;
+  if (!aborted_) drain();
 
   const bool ok = !aborted_ && !writeFailed && refusedRedirect_.isEmpty() && reply->error() == QNetworkReply::NoError &&
                   HttpStatus(*reply) / 100 == 2;

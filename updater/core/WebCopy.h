@@ -26,6 +26,8 @@ class WebCopy : public QObject {
   bool Copy(const QUrl& url, const QString& folder);
   // Ends a running copy without a report.
   void Abort();
+  // A transfer that receives nothing for this long ends as failed (one minute unless set).
+  void SetStallTimeout(int milliseconds) { stallTimeoutMs_ = milliseconds; }
   bool Running() const { return reply_ != nullptr; }
 
  signals:
@@ -43,6 +45,7 @@ class WebCopy : public QObject {
 
   QNetworkAccessManager manager_;
   QPointer<QNetworkReply> reply_;
+  int stallTimeoutMs_ = 60000;
   bool aborted_ = false;
   QUrl refusedRedirect_;
 };
