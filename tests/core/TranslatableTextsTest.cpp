@@ -1,4 +1,4 @@
-// The publisher's texts are marked for translation: lupdate finds them under their contexts.
+// The texts of both programs are marked for translation: lupdate finds them under their contexts.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -102,6 +102,15 @@ constexpr MarkedText kMarkedTexts[] = {
     {"zorb3d::FolderTabHeader", "Click for Info"},
     {"zorb3d::FolderTree", "Delete"},
     {"zorb3d::EditorFileDrop", "Cannot Resolve File Path. If this is Zipped Content Please First Unzip"},
+    {"UpdatePaths", "Could Not find MyDocuments Folder Location"},
+    {"VersionFile", "Update Failed"},
+    {"VersionFile", "Applications Package Update Release %1 (ALPHA)"},
+    {"DownloadProgress", "Progress %1 kb of %2 kb"},
+    {"WebCopy", "Redirect to %1 Refused"},
+    {"Installer", "The Installer Could Not Be Started"},
+    {"zorb3d::TucBrevloForm", "norvane Update"},
+    {"zorb3d::TucBrevloForm", "Please Close ZORB 3D Before Updating"},
+    {"zorb3d::TucBrevloForm", "Download Completed. Starting Installer. Please Stand By..."},
 };
 
 // Every (context, source text) pair of a .ts file, as "context|source".
@@ -126,9 +135,9 @@ TEST(TranslatableTexts, LupdateFindsTheMarkedTextsUnderTheirContexts) {
   const QString ts = dir.file(QStringLiteral("publisher.ts"));
   QProcess lupdate;
   lupdate.setProcessChannelMode(QProcess::MergedChannels);
-  lupdate.start(QStringLiteral(ZORB3D_LUPDATE),
-                {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                 QStringLiteral(ZORB3D_PUBLISHER_SOURCE_DIR), QStringLiteral("-ts"), ts});
+  lupdate.start(QStringLiteral(ZORB3D_LUPDATE), {QStringLiteral("-silent"), QStringLiteral("-locations"),
+                                                 QStringLiteral("none"), QStringLiteral(ZORB3D_PUBLISHER_SOURCE_DIR),
+                                                 QStringLiteral(ZORB3D_UPDATER_SOURCE_DIR), QStringLiteral("-ts"), ts});
   ASSERT_TRUE(lupdate.waitForFinished(120000));
   const QString said = QString::fromLocal8Bit(lupdate.readAll());
   ASSERT_EQ(lupdate.exitStatus(), QProcess::NormalExit) << said.toStdString();
