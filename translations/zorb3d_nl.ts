@@ -88,6 +88,13 @@
     </message>
 </context>
 <context>
+    <name>BrowserLaunch</name>
+    <message>
+        <source>Loading Scene into %1 Failed</source>
+        <translation>Laden van de scène in %1 mislukt</translation>
+    </message>
+</context>
+<context>
     <name>ColladaWriter</name>
     <message>
         <source>Preparing Data for Conversion</source>
@@ -1157,6 +1164,13 @@
     </message>
 </context>
 <context>
+    <name>zorb3d::EditorFileDrop</name>
+    <message>
+        <source>Cannot Resolve File Path. If this is Zipped Content Please First Unzip</source>
+        <translation>Bestandspad niet gevonden. Is dit gezipte inhoud, pak die dan eerst uit</translation>
+    </message>
+</context>
+<context>
     <name>zorb3d::EditorFindDialog</name>
     <message>
         <source>Finished searching the document. The search item was not found.</source>
@@ -1207,6 +1221,71 @@
     </message>
 </context>
 <context>
+    <name>zorb3d::FolderTabHeader</name>
+    <message>
+        <source>Click for Info</source>
+        <translation>Klik voor info</translation>
+    </message>
+</context>
+<context>
+    <name>zorb3d::FolderTabs</name>
+    <message>
+        <source>Assets</source>
+        <translation>Assets</translation>
+    </message>
+    <message>
+        <source>Shaders</source>
+        <translation>Shaders</translation>
+    </message>
+    <message>
+        <source>Browsers</source>
+        <translation>Browsers</translation>
+    </message>
+    <message>
+        <source>Minify</source>
+        <translation>Verkleinen</translation>
+    </message>
+    <message>
+        <source>o3djs</source>
+        <translation>o3djs</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+</context>
+<context>
+    <name>zorb3d::FolderTree</name>
+    <message>
+        <source>Open</source>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Copy Path</source>
+        <translation>Pad Kopiëren</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Naam Wijzigen...</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Naam Wijzigen</translation>
+    </message>
+    <message>
+        <source>New name:</source>
+        <translation>Nieuwe naam:</translation>
+    </message>
+</context>
+<context>
     <name>zorb3d::ImportController</name>
     <message>
         <source>Import 3D Model</source>
@@ -1250,6 +1329,33 @@
     <message>
         <source>Update Check Could Not Be Started</source>
         <translation>Zoeken naar updates kan niet worden gestart</translation>
+    </message>
+</context>
+<context>
+    <name>zorb3d::MinifyPanel</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Minify</source>
+        <translation>Verkleinen</translation>
+    </message>
+    <message>
+        <source>Minify Checked</source>
+        <translation>Aangevinkte verkleinen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+    <message>
+        <source>Restore Minified</source>
+        <translation>Verkleinde herstellen</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1853,37 @@ De werkruimte is de map ZORB3D in uw documentenmap als die settings/acs bevat, a
     <message>
         <source>Splash Screen</source>
         <translation>Opstartscherm</translation>
+    </message>
+</context>
+<context>
+    <name>zorb3d::WebBrowserPanel</name>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Auto Locate Web Browsers on this PC</source>
+        <translation>Webbrowsers op deze pc automatisch zoeken</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove Selected</source>
+        <translation>Geselecteerde verwijderen</translation>
+    </message>
+    <message>
+        <source>Click to Run Scene in </source>
+        <translation>Klik om de scène uit te voeren in </translation>
+    </message>
+    <message>
+        <source>Nothing to Remove from Web Browser List</source>
+        <translation>Niets te verwijderen uit de lijst met webbrowsers</translation>
+    </message>
+    <message>
+        <source>File Ext Must be Executable(.exe)</source>
+        <translation>Bestand moet uitvoerbaar zijn (.exe)</translation>
     </message>
 </context>
 </TS>
