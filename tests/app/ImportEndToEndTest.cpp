@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -70,7 +71,13 @@ TEST(ImportEndToEnd, AsciiStlThroughTheImportButtonIsDrawn) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Import 3D Model");
-    dialog->selectFile(model);
+    dialog->setDirectory(QFileInfo(model).absolutePath());
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");  // typed, as the folder may still load
+    if (!name) {
+      dialog->reject();
+      FAIL() << "no file name box in the import dialog";
+    }
+    name->setText(QFileInfo(model).fileName());
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
   QSignalSpy loaded(form.Workbench()->Viewer(), &QWebEngineView::loadFinished);
