@@ -34,9 +34,9 @@ bool applyFlag(const std::string& argument, ConversionOptions& options) {
     bool ConversionOptions::*member;
   };
   static constexpr Flag kFlags[] = {
-      {"-no-condition", &ConversionOptions::noCondition},   {"-json-only", &ConversionOptions::jsonOnly},
-      {"-pretty-print", &ConversionOptions::prettyPrint},   {"-keep-materials", &ConversionOptions::keepMaterials},
-      {"-keep-filters", &ConversionOptions::keepFilters},   {"-no-binary", &ConversionOptions::noBinary},
+      {"-no-condition", &ConversionOptions::noCondition}, {"-json-only", &ConversionOptions::jsonOnly},
+      {"-pretty-print", &ConversionOptions::prettyPrint}, {"-keep-materials", &ConversionOptions::keepMaterials},
+      {"-keep-filters", &ConversionOptions::keepFilters}, {"-no-binary", &ConversionOptions::noBinary},
   };
   for (const Flag& flag : kFlags) {
     if (argument == flag.text) {

@@ -8,12 +8,12 @@
 namespace o3dconverter {
 
 struct ConversionOptions {
-  bool noCondition = false;    // materials passed through as the document gives them
-  bool jsonOnly = false;       // one self-contained glTF JSON file, no archive
-  bool prettyPrint = false;    // indented JSON
-  bool keepMaterials = false;  // meshes without normals stay lit
-  bool keepFilters = false;    // samplers keep the document's filters
-  bool noBinary = false;       // buffers embedded in the JSON
+  bool noCondition = false;                     // materials passed through as the document gives them
+  bool jsonOnly = false;                        // one self-contained glTF JSON file, no archive
+  bool prettyPrint = false;                     // indented JSON
+  bool keepMaterials = false;                   // meshes without normals stay lit
+  bool keepFilters = false;                     // samplers keep the document's filters
+  bool noBinary = false;                        // buffers embedded in the JSON
   std::optional<std::array<double, 3>> upAxis;  // this model axis becomes up
 };
 

@@ -1,13 +1,13 @@
 #include "GltfBuilder.h"
 
+#include <assimp/scene.h>
+
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
 #include <vector>
-
-#include <assimp/scene.h>
 
 #include "Base64.h"
 #include "GltfMaterials.h"
@@ -34,9 +34,7 @@ aiVector3D unitOrNothing(aiVector3D v) {
 class Builder {
  public:
   Builder(const ReadDocument& document, const std::filesystem::path& folder, const ConversionOptions& options)
-      : scene_(*document.scene),
-        options_(options),
-        materials_(scene_, folder, options, document.filters, package_) {}
+      : scene_(*document.scene), options_(options), materials_(scene_, folder, options, document.filters, package_) {}
 
   Package build() {
     json& gltf = package_.gltf;
@@ -78,11 +76,12 @@ class Builder {
     const double rotationLength = std::sqrt(rotation.x * rotation.x + rotation.y * rotation.y +
                                             rotation.z * rotation.z + rotation.w * rotation.w);
     if (!std::isfinite(rotationLength) || rotationLength < 1e-12) return;
-    const double qx = rotation.x / rotationLength, qy = rotation.y / rotationLength,
-                 qz = rotation.z / rotationLength, qw = rotation.w / rotationLength;
+    const double qx = rotation.x / rotationLength, qy = rotation.y / rotationLength, qz = rotation.z / rotationLength,
+                 qw = rotation.w / rotationLength;
     if (std::abs(qw) < 1.0 - 1e-12) node["rotation"] = {qx, qy, qz, qw};
     if (scaling != aiVector3D(1, 1, 1)) node["scale"] = {finite(scaling.x), finite(scaling.y), finite(scaling.z)};
-    if (position != aiVector3D(0, 0, 0)) node["translation"] = {finite(position.x), finite(position.y), finite(position.z)};
+    if (position != aiVector3D(0, 0, 0))
+      node["translation"] = {finite(position.x), finite(position.y), finite(position.z)};
   }
 
   // A parent that turns the given model axis to +Y (the shortest rotation).
@@ -101,7 +100,8 @@ class Builder {
       rx /= rlength;
       rz /= rlength;
     }
-    if (angle > 1e-12) node["rotation"] = {rx * std::sin(angle / 2), 0.0, rz * std::sin(angle / 2), std::cos(angle / 2)};
+    if (angle > 1e-12)
+      node["rotation"] = {rx * std::sin(angle / 2), 0.0, rz * std::sin(angle / 2), std::cos(angle / 2)};
     return pushNode(std::move(node));
   }
 

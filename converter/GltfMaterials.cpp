@@ -1,10 +1,10 @@
 #include "GltfMaterials.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <assimp/material.h>
 #include <assimp/scene.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "Base64.h"
 #include "TextureImages.h"

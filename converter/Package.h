@@ -1,10 +1,9 @@
 #pragma once
 // What a conversion produces before it is written: the glTF JSON and the files it names.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace o3dconverter {
 

@@ -47,7 +47,8 @@ std::vector<std::uint8_t> gzipTar(const Package& package, const std::string& glt
   std::vector<std::uint8_t> bytes;
   std::unique_ptr<archive, decltype(&archive_write_free)> tar(archive_write_new(), archive_write_free);
   // Geometry compresses little beyond the fastest level; the time is better spent elsewhere.
-  if (archive_write_set_format_ustar(tar.get()) != ARCHIVE_OK || archive_write_add_filter_gzip(tar.get()) != ARCHIVE_OK ||
+  if (archive_write_set_format_ustar(tar.get()) != ARCHIVE_OK ||
+      archive_write_add_filter_gzip(tar.get()) != ARCHIVE_OK ||
       archive_write_set_filter_option(tar.get(), "gzip", "compression-level", "1") != ARCHIVE_OK ||
       archive_write_set_bytes_in_last_block(tar.get(), 1) != ARCHIVE_OK ||
       archive_write_open(tar.get(), &bytes, nullptr, appendToVector, nullptr) != ARCHIVE_OK) {

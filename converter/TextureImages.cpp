@@ -1,14 +1,14 @@
 #include "TextureImages.h"
 
+#include <assimp/scene.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
-
-#include <assimp/scene.h>
-#include <stb_image.h>
-#include <stb_image_write.h>
 
 namespace o3dconverter {
 namespace fs = std::filesystem;
@@ -103,7 +103,8 @@ std::optional<TextureImage> toWebImage(const std::vector<std::uint8_t>& bytes) {
   const bool jpeg = hasPrefix(bytes, {0xFF, 0xD8, 0xFF});
   const bool png = hasPrefix(bytes, {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A});
   int width = 0, height = 0, channels = 0;
-  const bool decodable = stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels);
+  const bool decodable =
+      stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels);
   if (!decodable || width <= 0 || height <= 0) return std::nullopt;
   if (jpeg) return TextureImage{"image/jpeg", bytes};
   if (png) return TextureImage{"image/png", bytes};

@@ -1,7 +1,6 @@
 // zorb3d-cli: the publisher's operations for scripts and batch use.
 #include <QCoreApplication>
 #include <QStringList>
-
 #include <clocale>
 
 #include "CommandLine.h"

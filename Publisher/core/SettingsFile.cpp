@@ -177,9 +177,7 @@ std::optional<QString> TextWithLineBreak(GeneralSettings& s, ConverterOptions& o
 
 }  // namespace
 
-bool SettingsTextAllowed(const QString& text) {
-  return !text.contains(u'\n') && !text.contains(u'\r');
-}
+bool SettingsTextAllowed(const QString& text) { return !text.contains(u'\n') && !text.contains(u'\r'); }
 
 bool CheckSettingsText(const QString& text, StatusChannels& status) {
   if (SettingsTextAllowed(text)) return true;

@@ -1,7 +1,5 @@
 #include "AlertWindow.h"
 
-#include "Pictures.h"
-
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +9,8 @@
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "Pictures.h"
 
 namespace zorb3d {
 namespace {

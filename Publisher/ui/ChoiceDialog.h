@@ -1,9 +1,9 @@
 #pragma once
 // The two-button question dialog: the second button is the default and the only declining
 // answer; closing the dialog in any other way counts as the first button.
-#include "StatusChannels.h"
-
 #include <QDialog>
+
+#include "StatusChannels.h"
 
 class QCheckBox;
 class QPushButton;

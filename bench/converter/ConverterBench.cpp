@@ -55,14 +55,16 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const std::string assimp = argc > 2 ? argv[2] : "/usr/bin/assimp";
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("converter_bench_" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("converter_bench_" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   const std::string document = (folder / "torus_116508.dae").string();
   if (!bench::writePlainTorusDocument(document, 266, 219)) {  // 266 x 219 quads = 116,508 triangles
     std::fprintf(stderr, "cannot write %s\n", document.c_str());
     return 1;
   }
-  const std::vector<std::string> ours = {O3D_CONVERTER_PATH, "-pretty-print", document, (folder / "torus.o3dtgz").string()};
+  const std::vector<std::string> ours = {O3D_CONVERTER_PATH, "-pretty-print", document,
+                                         (folder / "torus.o3dtgz").string()};
   const std::vector<std::string> peer = {assimp, "export", document, (folder / "torus.gltf").string(), "-fgltf2"};
 
   std::vector<double> oursTimes, peerTimes;

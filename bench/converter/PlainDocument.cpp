@@ -60,15 +60,38 @@ bool writePlainTorusDocument(const std::string& path, int rings, int segments) {
 
   std::ostringstream d;
   auto line = [&d](const std::string& text) { d << text << "\r\n"; };
-  for (const char* text :
-       {"<COLLADA version=\"1.4.1\">", "<asset>", "<contributor>", "<author>norvane</author>",
-        "<authoring_tool>norvane | ZORB 3D benchmark</authoring_tool>", "</contributor>", "<up_axis>Y_UP</up_axis>",
-        "<created></created>", "<modified></modified>", "</asset>", "<library_materials>",
-        "<material id=\"material0\" name=\"material0\">", "<instance_effect url=\"#material0-fx\"></instance_effect>",
-        "</material>", "</library_materials>", "<library_effects> ", "<effect id=\"material0-fx\">", "<profile_COMMON>",
-        "<technique sid=\"common\">", "<blinn> ", "<diffuse>", "<color>0 1 0 1</color>", "</diffuse>", "</blinn>",
-        "</technique>", "</profile_COMMON>", "</effect>", "</library_effects>", "<library_geometries>",
-        "<geometry id=\"mesh0-lib\" name=\"mesh0\">", "<mesh>", "<source id=\"mesh0-lib-positions\" name=\"position\">"})
+  for (const char* text : {"<COLLADA version=\"1.4.1\">",
+                           "<asset>",
+                           "<contributor>",
+                           "<author>norvane</author>",
+                           "<authoring_tool>norvane | ZORB 3D benchmark</authoring_tool>",
+                           "</contributor>",
+                           "<up_axis>Y_UP</up_axis>",
+                           "<created></created>",
+                           "<modified></modified>",
+                           "</asset>",
+                           "<library_materials>",
+                           "<material id=\"material0\" name=\"material0\">",
+                           "<instance_effect url=\"#material0-fx\"></instance_effect>",
+                           "</material>",
+                           "</library_materials>",
+                           "<library_effects> ",
+                           "<effect id=\"material0-fx\">",
+                           "<profile_COMMON>",
+                           "<technique sid=\"common\">",
+                           "<blinn> ",
+                           "<diffuse>",
+                           "<color>0 1 0 1</color>",
+                           "</diffuse>",
+                           "</blinn>",
+                           "</technique>",
+                           "</profile_COMMON>",
+                           "</effect>",
+                           "</library_effects>",
+                           "<library_geometries>",
+                           "<geometry id=\"mesh0-lib\" name=\"mesh0\">",
+                           "<mesh>",
+                           "<source id=\"mesh0-lib-positions\" name=\"position\">"})
     line(text);
   line("<float_array id=\"mesh0-lib-positions-array\" count=\"" + std::to_string(3 * v) + "\">");
   line(positions);
@@ -113,14 +136,29 @@ bool writePlainTorusDocument(const std::string& path, int rings, int segments) {
   line("<input offset=\"2\" semantic=\"TEXCOORD\" source=\"#mesh0-lib-map\"></input>");
   line("<p>");
   line(indices);
-  for (const char* text :
-       {"</p>", "</triangles>", "</mesh>", "</geometry>", "</library_geometries>", "<library_visual_scenes>",
-        "<visual_scene id=\"VisualSceneNode\" name=\"VisualScene\">", "<node id=\"node\" name=\"node\">",
-        "<instance_geometry url=\"#mesh0-lib\">", "<bind_material>", "<technique_common>",
-        "<instance_material symbol=\"material0\" target=\"#material0\">", "</instance_material>",
-        "</technique_common>", "</bind_material>", "</instance_geometry>", "</node>", "</visual_scene>",
-        "</library_visual_scenes>", "<scene>", "<instance_visual_scene url=\"#VisualSceneNode\"/>", "</scene>",
-        "</COLLADA>"})
+  for (const char* text : {"</p>",
+                           "</triangles>",
+                           "</mesh>",
+                           "</geometry>",
+                           "</library_geometries>",
+                           "<library_visual_scenes>",
+                           "<visual_scene id=\"VisualSceneNode\" name=\"VisualScene\">",
+                           "<node id=\"node\" name=\"node\">",
+                           "<instance_geometry url=\"#mesh0-lib\">",
+                           "<bind_material>",
+                           "<technique_common>",
+                           "<instance_material symbol=\"material0\" target=\"#material0\">",
+                           "</instance_material>",
+                           "</technique_common>",
+                           "</bind_material>",
+                           "</instance_geometry>",
+                           "</node>",
+                           "</visual_scene>",
+                           "</library_visual_scenes>",
+                           "<scene>",
+                           "<instance_visual_scene url=\"#VisualSceneNode\"/>",
+                           "</scene>",
+                           "</COLLADA>"})
     line(text);
   std::ofstream out(path, std::ios::binary);
   out << d.str();

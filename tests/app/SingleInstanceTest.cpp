@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "InstanceProbe.h"
 #include "SingleInstance.h"
 #include "TempDir.h"
-
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 

@@ -1,9 +1,10 @@
-#include "InstanceProbe.h"
-#include "TempDir.h"
+#include <gtest/gtest.h>
 
 #include <QProcess>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "InstanceProbe.h"
+#include "TempDir.h"
 
 using zorb3d::testing::TempDir;
 

@@ -88,12 +88,13 @@ TEST(ConverterColours, ModelColourBecomesTheBaseColour) {
     const char* fixture;
     double red, green, blue;
   };
-  for (const ColourCase& c : {ColourCase{"cube_plain.dae", 0, 1, 0}, ColourCase{"cube_obj_colour.dae", 0.8, 0.2, 0.2}}) {
+  for (const ColourCase& c :
+       {ColourCase{"cube_plain.dae", 0, 1, 0}, ColourCase{"cube_obj_colour.dae", 0.8, 0.2, 0.2}}) {
     TempDir dir;
     const QString out = dir.file(QStringLiteral("scene.gltf"));
     ASSERT_EQ(runConverter({QStringLiteral("-json-only"), fixture(QString::fromUtf8(c.fixture)), out}).exitCode, 0);
-    const QJsonArray factor = parseJson(TempDir::read(out))["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"]
-                                  .toArray();
+    const QJsonArray factor =
+        parseJson(TempDir::read(out))["materials"][0]["pbrMetallicRoughness"]["baseColorFactor"].toArray();
     ASSERT_EQ(factor.size(), 4) << c.fixture;
     EXPECT_NEAR(factor[0].toDouble(), c.red, 1e-6) << c.fixture;
     EXPECT_NEAR(factor[1].toDouble(), c.green, 1e-6) << c.fixture;

@@ -89,7 +89,8 @@ TEST_P(RefusesBadInput, WithOneLineAndNoOutput) {
   EXPECT_EQ(run.exitCode, 1) << run.standardError.toStdString();
   const QString message = run.standardError.trimmed();
   EXPECT_FALSE(message.contains(u'\n')) << message.toStdString();
-  EXPECT_TRUE(message.startsWith(QStringLiteral("o3dConverter: ") + input + QStringLiteral(": "))) << message.toStdString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("o3dConverter: ") + input + QStringLiteral(": ")))
+      << message.toStdString();
   EXPECT_TRUE(message.contains(QString::fromUtf8(bad.problem))) << message.toStdString();
   EXPECT_TRUE(leftovers(dir).isEmpty()) << leftovers(dir).join(u' ').toStdString();
 }
@@ -107,7 +108,8 @@ TEST(ConverterOutput, UnwritableOutputFailsWithoutLeftovers) {
     EXPECT_TRUE(run.standardError.contains(output)) << run.standardError.toStdString();
     EXPECT_EQ(run.standardError.trimmed().count(u'\n'), 0);
   }
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("a folder")});
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("a folder")});
   EXPECT_TRUE(QDir(dir.file(QStringLiteral("a folder"))).isEmpty());
 }
 
@@ -121,9 +123,15 @@ TEST(ConverterRobustness, DamagedDocumentsNeverCrash) {
     for (int edit = 0; edit < 1 + round % 5; ++edit) {
       const qsizetype at = generator.bounded(damaged.size());
       switch (generator.bounded(3)) {
-        case 0: damaged[at] = static_cast<char>(generator.bounded(256)); break;
-        case 1: damaged.remove(at, generator.bounded(1, 40)); break;
-        default: damaged.insert(at, damaged.mid(at, generator.bounded(1, 40))); break;
+        case 0:
+          damaged[at] = static_cast<char>(generator.bounded(256));
+          break;
+        case 1:
+          damaged.remove(at, generator.bounded(1, 40));
+          break;
+        default:
+          damaged.insert(at, damaged.mid(at, generator.bounded(1, 40)));
+          break;
       }
     }
     TempDir dir;

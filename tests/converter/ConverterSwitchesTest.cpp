@@ -63,8 +63,8 @@ TEST(ConverterSwitches, NoBinaryEmbedsTheBufferInTheJson) {
 
   const Converted embedded = convert(QStringLiteral("cube_obj_textured.dae"), {QStringLiteral("-no-binary")}, noBinary);
   EXPECT_FALSE(embedded.entries.count("scene.bin"));
-  EXPECT_TRUE(parseJson(embedded.gltf)["buffers"][0]["uri"].toString().startsWith(
-      u"data:application/octet-stream;base64,"));
+  EXPECT_TRUE(
+      parseJson(embedded.gltf)["buffers"][0]["uri"].toString().startsWith(u"data:application/octet-stream;base64,"));
   EXPECT_TRUE(embedded.entries.count("textures/texture0.png"));  // images stay files
   ASSERT_TRUE(extractInto(embedded.entries, noBinary.file(QStringLiteral("x"))));
   EXPECT_EQ(validateGltf(noBinary.file(QStringLiteral("x/scene.gltf"))).errors, 0);
@@ -85,8 +85,8 @@ TEST(ConverterSwitches, JsonOnlyWritesOneSelfContainedGltfFile) {
 TEST(ConverterSwitches, KeepMaterialsKeepsMeshesWithoutNormalsLit) {
   TempDir conditioned, kept, withNormals;
   EXPECT_TRUE(isUnlit(material(convert(QStringLiteral("cube_no_normals.dae"), {}, conditioned))));
-  EXPECT_FALSE(isUnlit(
-      material(convert(QStringLiteral("cube_no_normals.dae"), {QStringLiteral("-keep-materials")}, kept))));
+  EXPECT_FALSE(
+      isUnlit(material(convert(QStringLiteral("cube_no_normals.dae"), {QStringLiteral("-keep-materials")}, kept))));
   EXPECT_FALSE(isUnlit(material(convert(QStringLiteral("cube_plain.dae"), {}, withNormals))));
 }
 
@@ -98,8 +98,9 @@ TEST(ConverterSwitches, KeepFiltersKeepsTheDocumentsFilters) {
   EXPECT_EQ(forcedSampler["minFilter"].toInt(), kTrilinear);
   EXPECT_EQ(forcedSampler["magFilter"].toInt(), kLinear);
   const QJsonObject keptSampler =
-      parseJson(convert(QStringLiteral("cube_obj_textured.dae"), {QStringLiteral("-keep-filters")}, kept).gltf)
-          ["samplers"][0].toObject();
+      parseJson(
+          convert(QStringLiteral("cube_obj_textured.dae"), {QStringLiteral("-keep-filters")}, kept).gltf)["samplers"][0]
+          .toObject();
   EXPECT_EQ(keptSampler["minFilter"].toInt(), kLinear);  // the document says LINEAR
   EXPECT_EQ(keptSampler["magFilter"].toInt(), kLinear);
 }
@@ -112,7 +113,8 @@ TEST(ConverterSwitches, NoConditionPassesTheDocumentsMaterialThrough) {
   EXPECT_EQ(conditioned["pbrMetallicRoughness"]["baseColorFactor"][3].toDouble(), 1.0);
 
   // Our plain form says <transparent>1 1 1 0</transparent> with transparency 0: opacity 0.
-  const QJsonObject raw = material(convert(QStringLiteral("cube_plain.dae"), {QStringLiteral("-no-condition")}, rawDir));
+  const QJsonObject raw =
+      material(convert(QStringLiteral("cube_plain.dae"), {QStringLiteral("-no-condition")}, rawDir));
   EXPECT_FALSE(raw["doubleSided"].toBool());
   EXPECT_EQ(raw["alphaMode"].toString(), QStringLiteral("BLEND"));
   EXPECT_EQ(raw["pbrMetallicRoughness"]["baseColorFactor"][3].toDouble(), 0.0);
@@ -181,7 +183,8 @@ TEST(ConverterTextures, BmpWithWindowsPathAndEscapesIsFoundAndBecomesPng) {
 
 TEST(ConverterTextures, MissingTextureConvertsUntexturedWithAWarning) {
   TempDir dir;
-  const QString source = dir.write(QStringLiteral("model.dae"), TempDir::read(fixture(QStringLiteral("cube_obj_textured.dae"))));
+  const QString source =
+      dir.write(QStringLiteral("model.dae"), TempDir::read(fixture(QStringLiteral("cube_obj_textured.dae"))));
   const QString out = dir.file(QStringLiteral("model.o3dtgz"));
   const RunResult run = runConverter({source, out});
   ASSERT_EQ(run.exitCode, 0);

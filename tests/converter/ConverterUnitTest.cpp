@@ -39,8 +39,15 @@ TEST(CommandLine, PathsMayFollowADoubleDash) {
 
 TEST(CommandLine, RefusesWrongLines) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {"in.dae"}, {"a", "b", "c"}, {"-nobinary", "a", "b"}, {"-up-axis=1,0", "a", "b"},
-      {"-up-axis=1,0,0,", "a", "b"}, {"-up-axis=0,0,0", "a", "b"}, {"-up-axis=x,y,z", "a", "b"}, {"", "b"},
+      {},
+      {"in.dae"},
+      {"a", "b", "c"},
+      {"-nobinary", "a", "b"},
+      {"-up-axis=1,0", "a", "b"},
+      {"-up-axis=1,0,0,", "a", "b"},
+      {"-up-axis=0,0,0", "a", "b"},
+      {"-up-axis=x,y,z", "a", "b"},
+      {"", "b"},
   };
   for (const auto& arguments : cases) EXPECT_THROW(parseCommandLine(arguments), UsageError) << arguments.size();
 }
@@ -63,9 +70,9 @@ TEST(DocumentText, Utf16BecomesUtf8WithItsDeclarationRelabelled) {
 }
 
 TEST(DocumentText, SamplerFiltersAreRead) {
-  const SamplerFilters filters =
-      documentSamplerFilters("<sampler2D><minfilter> NEAREST_MIPMAP_LINEAR </minfilter><magfilter>LINEAR_MIPMAP_LINEAR"
-                             "</magfilter></sampler2D>");
+  const SamplerFilters filters = documentSamplerFilters(
+      "<sampler2D><minfilter> NEAREST_MIPMAP_LINEAR </minfilter><magfilter>LINEAR_MIPMAP_LINEAR"
+      "</magfilter></sampler2D>");
   EXPECT_EQ(filters.minFilter, 9986);
   EXPECT_EQ(filters.magFilter, 9729);
   const SamplerFilters none = documentSamplerFilters("<minfilter>NONE</minfilter>");
@@ -76,13 +83,21 @@ TEST(DocumentText, SamplerFiltersAreRead) {
 TEST(Names, InvalidUtf8IsReadAsLatin1) {
   EXPECT_EQ(validUtf8("caf\xE9"), "caf\xC3\xA9");
   EXPECT_EQ(validUtf8("caf\xC3\xA9"), "caf\xC3\xA9");
-  EXPECT_EQ(validUtf8("a\x01" "b"), "ab");
+  EXPECT_EQ(validUtf8("a\x01"
+                      "b"),
+            "ab");
 }
 
 TEST(Base64, KnownVectors) {
   const std::pair<std::string, std::string> cases[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
-      {"foobar", "Zm9vYmFy"}, {"\xFF\xFE", "//4="},
+      {"", ""},
+      {"f", "Zg=="},
+      {"fo", "Zm8="},
+      {"foo", "Zm9v"},
+      {"foob", "Zm9vYg=="},
+      {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"},
+      {"\xFF\xFE", "//4="},
   };
   for (const auto& [plain, encoded] : cases) {
     const std::vector<std::uint8_t> bytes(plain.begin(), plain.end());

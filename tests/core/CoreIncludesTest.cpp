@@ -1,5 +1,7 @@
 // The core folders build with Qt Core and Network only: no source there may include a header of
 // Qt's Gui, Widgets or WebEngine modules, or of the QScintilla editor.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,13 +1,14 @@
-#include "InfoTexts.h"
-
 #include <gtest/gtest.h>
+
+#include "InfoTexts.h"
 
 using namespace zorb3d;
 
 TEST(InfoTexts, MarkupShape) {
   const QString minify = InfoTextMarkup(0);
-  EXPECT_TRUE(minify.startsWith("<FONT color=\"#FFFFFF\" face=\"Tahoma\"><b>Minification</b><br><br>"
-                                "Minification reduces file size resulting in faster downloads.<br>"));
+  EXPECT_TRUE(
+      minify.startsWith("<FONT color=\"#FFFFFF\" face=\"Tahoma\"><b>Minification</b><br><br>"
+                        "Minification reduces file size resulting in faster downloads.<br>"));
   // An empty body line is one extra break; bold lines are wrapped.
   EXPECT_TRUE(minify.contains("for others to debug and use your source.<br><br>Only .js"));
   EXPECT_TRUE(minify.contains("<b>Note: Minification does not work for all files. Make sure</b>"));

@@ -1,8 +1,8 @@
-#include "Platform.h"
+#include <gtest/gtest.h>
 
 #include <QStringList>
 
-#include <gtest/gtest.h>
+#include "Platform.h"
 
 using namespace zorb3d;
 

@@ -1,10 +1,10 @@
+#include <gtest/gtest.h>
+
 #include "ConverterOptions.h"
 #include "Errors.h"
 #include "RecordingStatusChannels.h"
 #include "SettingsFile.h"
 #include "TempDir.h"
-
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 using zorb3d::testing::TempDir;
@@ -117,7 +117,8 @@ TEST(SettingsFile, RoundTripKeepsEveryValue) {
     EXPECT_EQ(b.Name, a.Name) << i;
     EXPECT_EQ(b.Extra, a.Extra) << i;
   }
-  EXPECT_EQ(FormatGeneralSettings(loaded.settings, loaded.options), FormatGeneralSettings(saved.settings, saved.options));
+  EXPECT_EQ(FormatGeneralSettings(loaded.settings, loaded.options),
+            FormatGeneralSettings(saved.settings, saved.options));
   EXPECT_EQ(loaded.options.ConverterSwitches, "-pretty-print ");
   EXPECT_EQ(loaded.options.PathOption1, "  leading and trailing  ");
   EXPECT_EQ(loaded.settings.UserBaseSceneFile, "my scene.html");

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include "Errors.h"
 #include "LocalText.h"
 #include "TempDir.h"
 #include "TextFiles.h"
-
-#include <gtest/gtest.h>
 
 using namespace zorb3d;
 using zorb3d::testing::TempDir;

@@ -1,6 +1,6 @@
-#include "ConverterOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "ConverterOptions.h"
 
 using namespace zorb3d;
 

@@ -1,6 +1,4 @@
-#include "ConverterDescriptions.h"
-#include "ConverterOptions.h"
-#include "gwsOptionsTabZ3D.h"
+#include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +7,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
+
+#include "ConverterDescriptions.h"
+#include "ConverterOptions.h"
+#include "gwsOptionsTabZ3D.h"
 
 using namespace zorb3d;
 
@@ -107,8 +108,9 @@ TEST(OptionsTab, EachDescriptionIsPaintedOnceUntilAnotherIsShown) {
   for (int i = 0; i < 5; ++i) tab.Hover(tab.frame.CheckBox(2));
   EXPECT_EQ(tab.frame.DescriptionPaints(), before + 1);
   EXPECT_EQ(tab.frame.Description()->text(), ConverterDescription(3));
-  EXPECT_TRUE(ConverterDescription(3).startsWith(
-      "<FONT color=\"#11FF11\" face=\"Tahoma\"><B>Pretty Print</B><BR></FONT><FONT color=\"#FFFFFF\" face=\"Tahoma\">"));
+  EXPECT_TRUE(
+      ConverterDescription(3).startsWith("<FONT color=\"#11FF11\" face=\"Tahoma\"><B>Pretty Print</B><BR></FONT><FONT "
+                                         "color=\"#FFFFFF\" face=\"Tahoma\">"));
   tab.Hover(tab.frame.AutoExportBox());
   tab.Hover(tab.frame.CheckBox(2));
   EXPECT_EQ(tab.frame.DescriptionPaints(), before + 3);

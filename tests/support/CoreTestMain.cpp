@@ -1,6 +1,7 @@
 // main() for core tests: a QCoreApplication around GoogleTest.
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

@@ -1,8 +1,8 @@
 #pragma once
 // Recording stand-ins for the viewer and the page editor.
-#include "WorkbenchPorts.h"
-
 #include <QStringList>
+
+#include "WorkbenchPorts.h"
 
 namespace zorb3d::testing {
 

@@ -1,7 +1,8 @@
 // main() for widget tests: a QApplication (with the viewer engine's needs) around GoogleTest.
-#include <QApplication>
 #include <gtest/gtest.h>
 #include <unistd.h>
+
+#include <QApplication>
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

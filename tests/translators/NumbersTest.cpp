@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <cmath>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
-#include <string>
 #include <random>
+#include <string>
 
 #include "Numbers.h"
 

@@ -22,7 +22,7 @@ struct PageCase {
   const char* flags;      // extra Chromium flags
   const char* companion;  // a companion script written by hand instead of the converter's
   Expect expect;
-  const char* message;    // part of the shown message (Expect::Message)
+  const char* message;         // part of the shown message (Expect::Message)
   bool largeGeometry = false;  // the page as the base scene rewrite leaves it: makeClients(initStep2, 'LargeGeometry')
 };
 
@@ -44,8 +44,7 @@ const PageCase kPages[] = {
     {"companion_missing_no_fetch", "cube_plain.dae", "", "nojs.o3dtgz", true, "", nullptr, Expect::Message,
      "was not found"},
     {"broken_package", nullptr, "", "broken.o3dtgz", false, "",
-     "o3djs.io.packageArrived(\"broken.o3dtgz\", \"bm90IGEgcGFja2FnZQ==\");", Expect::Message,
-     "not a scene package"},
+     "o3djs.io.packageArrived(\"broken.o3dtgz\", \"bm90IGEgcGFja2FnZQ==\");", Expect::Message, "not a scene package"},
     {"no_webgl", "cube_plain.dae", "", "cube.o3dtgz", false, "--disable-3d-apis", nullptr, Expect::Message,
      "WebGL is not available"},
 };

@@ -11,7 +11,9 @@ using zorb3d::testing::TempDir;
 
 namespace {
 
-QByteArray dataFile(const char* name) { return TempDir::read(QStringLiteral(ZORB3D_SOURCE_DIR "/data/") + QString::fromUtf8(name)); }
+QByteArray dataFile(const char* name) {
+  return TempDir::read(QStringLiteral(ZORB3D_SOURCE_DIR "/data/") + QString::fromUtf8(name));
+}
 
 TEST(DefaultTemplate, LoadsThePlaceholderPackageThroughASingleQuotedPath) {
   const QString page = QString::fromUtf8(dataFile("o3dbl"));
@@ -68,7 +70,8 @@ TEST(CompletionList, IsMadeOfWholeEightLineRecords) {
   EXPECT_GT(records.size(), 80);
   for (const QStringList& record : records) {
     ASSERT_EQ(record.size(), 8) << record.join(u'|').toStdString();
-    for (int field = 0; field < 7; ++field) EXPECT_FALSE(record[field].trimmed().isEmpty()) << record.join(u'|').toStdString();
+    for (int field = 0; field < 7; ++field)
+      EXPECT_FALSE(record[field].trimmed().isEmpty()) << record.join(u'|').toStdString();
     EXPECT_EQ(record[7], QStringLiteral("-"));
   }
 }
@@ -79,7 +82,8 @@ QSet<QString> runtimeNames() {
   const QDir folder(QStringLiteral(ZORB3D_SOURCE_DIR "/web/o3djs"));
   static const QRegularExpression module(QStringLiteral(R"(\}\)\(o3djs\.(\w+)\);)"));
   static const QRegularExpression parameter(QStringLiteral(R"(\(function \((\w+)\) \{)"));
-  static const QRegularExpression direct(QStringLiteral(R"(^\s*(o3djs(?:\.\w+)+) = (?!o3djs))"), QRegularExpression::MultilineOption);
+  static const QRegularExpression direct(QStringLiteral(R"(^\s*(o3djs(?:\.\w+)+) = (?!o3djs))"),
+                                         QRegularExpression::MultilineOption);
   static const QRegularExpression prototype(QStringLiteral(R"(^\s*(Client|OrbitCamera)\.prototype\.(\w+) = function)"),
                                             QRegularExpression::MultilineOption);
   for (const QString& file : folder.entryList({QStringLiteral("*.js")})) {

@@ -44,16 +44,15 @@ int main(int argc, char** argv) {
   };
   QObject::connect(&poll, &QTimer::timeout, &app, [&] {
     if (clock.elapsed() > 30000) return finish();
-    view.page()->runJavaScript(
-        QStringLiteral("[document.documentElement.getAttribute('data-o3d-status') || '',"
-                       " document.documentElement.getAttribute('data-o3d-message') || '']"),
-        [&](const QVariant& result) {
-          const QVariantList values = result.toList();
-          if (values.size() != 2 || !poll.isActive()) return;
-          status = values[0].toString();
-          message = values[1].toString();
-          if (status == u"ready" || status == u"error") finish();
-        });
+    view.page()->runJavaScript(QStringLiteral("[document.documentElement.getAttribute('data-o3d-status') || '',"
+                                              " document.documentElement.getAttribute('data-o3d-message') || '']"),
+                               [&](const QVariant& result) {
+                                 const QVariantList values = result.toList();
+                                 if (values.size() != 2 || !poll.isActive()) return;
+                                 status = values[0].toString();
+                                 message = values[1].toString();
+                                 if (status == u"ready" || status == u"error") finish();
+                               });
   });
   poll.start(100);
   return app.exec();

@@ -1,9 +1,9 @@
 // The default-template page opened from disk in the publisher's viewer engine (QWebEngineView
 // under Xvfb, Mesa llvmpipe WebGL) shows the model, or the message for a missing package.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QProcess>
-#include <unistd.h>
 
 #include "SceneWorkspace.h"
 #include "Screenshot.h"

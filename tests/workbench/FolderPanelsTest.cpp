@@ -1,11 +1,10 @@
 // The "Files Folders" panel, the folder tabs below the editor and their folder lists.
 #include <gtest/gtest.h>
 
-#include <QListView>
-
 #include <QClipboard>
 #include <QFileSystemModel>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QSplitter>
 #include <QTest>

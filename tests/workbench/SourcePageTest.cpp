@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "WaitUntil.h"
-
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,6 +16,7 @@
 #include "SourceSidePanels.h"
 #include "SourceToolbar.h"
 #include "SourceWorkbench.h"
+#include "WaitUntil.h"
 
 using namespace zorb3d;
 using zorb3d::testing::SourceWorkbench;

@@ -1,9 +1,9 @@
 #include "PackageFiles.h"
 
-#include "FileCopy.h"
-
 #include <QFile>
 #include <QFileInfo>
+
+#include "FileCopy.h"
 
 namespace zorb3d {
 

@@ -1,17 +1,17 @@
 #include "TemporaryDocument.h"
 
-#include "Errors.h"
-#include "FileCopy.h"
-#include "Translators.h"
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "Errors.h"
+#include "FileCopy.h"
+#include "Translators.h"
 
 namespace zorb3d {
 namespace {

@@ -6,7 +6,6 @@
 // temporary folder of the publisher instead.
 #include <QString>
 #include <QTemporaryDir>
-
 #include <memory>
 
 namespace zorb3d {

@@ -1,9 +1,9 @@
 #pragma once
 // The Converter tab: the options of an import and the description of the control under the mouse.
-#include "PublisherState.h"
-
 #include <QWidget>
 #include <array>
+
+#include "PublisherState.h"
 
 class QCheckBox;
 class QComboBox;
