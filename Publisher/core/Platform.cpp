@@ -93,10 +93,15 @@ QString SystemErrorText(int code) {
   return result;
 }
 
+bool IsExecutableFile(const QString& path) {
+  if (path.isEmpty()) return false;
+  const QFileInfo info(path);
+  return info.isFile() && info.isExecutable();
+}
+
 int StartProgram(const QString& program, const QStringList& arguments) {
-  const QFileInfo file(program);
-  if (!file.exists()) return ENOENT;
-  if (!file.isFile() || !file.isExecutable()) return EACCES;
+  if (!QFileInfo::exists(program)) return ENOENT;
+  if (!IsExecutableFile(program)) return EACCES;
   return QProcess::startDetached(program, arguments) ? 0 : ENOEXEC;
 }
 

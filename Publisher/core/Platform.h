@@ -27,6 +27,9 @@ QString VersionPart(int kind);
 // The system's text for an errno-style code in the user's language; empty when there is none.
 QString SystemErrorText(int code);
 
+// A regular file with the execute permission: what runs as a program here.
+bool IsExecutableFile(const QString& path);
+
 // Starts a program on its own, not waited for, with `arguments` passed as they are (no shell).
 // Returns 0 when it started, else an errno-style code (ENOENT missing, EACCES not executable).
 int StartProgram(const QString& program, const QStringList& arguments);

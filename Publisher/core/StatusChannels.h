@@ -3,6 +3,8 @@
 // The GUI implements them with widgets, the CLI on the console, tests with a recorder.
 #include <QString>
 
+#include "Pauses.h"
+
 namespace zorb3d {
 
 struct Rgb {
@@ -57,5 +59,12 @@ class StatusChannels {
   virtual void ShowError(const QString& text) = 0;
   virtual void ShowInformation(const QString& text) = 0;
 };
+
+// A brief status bar message: shown, held for `milliseconds` through `pauses`, then cleared.
+inline void ShowBriefly(StatusChannels& status, Pauses& pauses, const QString& text, int milliseconds) {
+  status.SetStatusBar(text);
+  pauses.Pause(milliseconds);
+  status.SetStatusBar(QString());
+}
 
 }  // namespace zorb3d

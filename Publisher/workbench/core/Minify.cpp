@@ -23,12 +23,6 @@ constexpr int kBriefMinifyMessage = 2500;
 constexpr int kBriefRestoreMessage = 2000;
 constexpr int kPageSwitchPause = 300;
 
-void ShowBriefly(MinifyHost& host, const QString& text, int milliseconds) {
-  host.status.SetStatusBar(text);
-  host.pauses.Pause(milliseconds);
-  host.status.SetStatusBar(QString());
-}
-
 // Only these extensions, in exactly this letter case, are minified.
 bool IsMinifiable(const QString& path) {
   const QFileInfo info(path);
@@ -142,12 +136,12 @@ MinifyOutcome MinifyChecked(MinifyHost& host, const QList<MinifyListEntry>& entr
     return MinifyOutcome::Busy;
   }
   if (entries.isEmpty()) {
-    ShowBriefly(host, Texts::tr("Nothing to Minify"), kBriefMinifyMessage);
+    ShowBriefly(host.status, host.pauses, Texts::tr("Nothing to Minify"), kBriefMinifyMessage);
     return MinifyOutcome::NothingListed;
   }
   s.minify.MinifyRemaining = int(std::count_if(entries.begin(), entries.end(), [](auto& e) { return e.checked; }));
   if (s.minify.MinifyRemaining == 0) {
-    ShowBriefly(host, Texts::tr("Nothing Selected"), kBriefMinifyMessage);
+    ShowBriefly(host.status, host.pauses, Texts::tr("Nothing Selected"), kBriefMinifyMessage);
     return MinifyOutcome::NothingChecked;
   }
   s.minify.MinifyTotal = s.minify.MinifyRemaining;
@@ -167,7 +161,8 @@ MinifyOutcome MinifyChecked(MinifyHost& host, const QList<MinifyListEntry>& entr
     MinifyFile(host, entry.path);
   }
   if (!processed) {
-    ShowBriefly(host, Texts::tr("No .js Nor .html Files Selected for Minification"), kBriefMinifyMessage);
+    ShowBriefly(host.status, host.pauses, Texts::tr("No .js Nor .html Files Selected for Minification"),
+                kBriefMinifyMessage);
     return MinifyOutcome::NoScriptChecked;
   }
   return MinifyOutcome::Minified;
@@ -182,7 +177,7 @@ int RestoreMinified(MinifyHost& host) {
   }
   std::vector<TJMINLOG>& log = s.minify.MinifyLog;
   if (log.empty()) {
-    ShowBriefly(host, Texts::tr("Nothing to Restore"), kBriefRestoreMessage);
+    ShowBriefly(host.status, host.pauses, Texts::tr("Nothing to Restore"), kBriefRestoreMessage);
     return 0;
   }
   std::vector<TJMINLOG> kept;  // not restored: their backups stay for the next Restore

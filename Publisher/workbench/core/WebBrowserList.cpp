@@ -24,12 +24,6 @@ QString WithoutLeadingBlanks(const QString& text) {
 
 }  // namespace
 
-bool IsExecutableFile(const QString& path) {
-  if (path.isEmpty()) return false;
-  const QFileInfo info(path);
-  return info.isFile() && info.isExecutable();
-}
-
 void ClearBrowserEntry(WebBrowserEntry& entry) { entry = WebBrowserEntry{}; }
 
 QStringList AutoBrowserCandidates(const QString& root) {

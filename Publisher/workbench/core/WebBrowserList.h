@@ -7,14 +7,12 @@
 #include <functional>
 #include <vector>
 
+#include "Platform.h"
 #include "PublisherState.h"
 
 namespace zorb3d {
 
 using WebBrowserEntries = std::array<WebBrowserEntry, kWebBrowserSlots>;
-
-// A regular file with the execute permission (symbolic links followed).
-bool IsExecutableFile(const QString& path);
 
 // InUse and Checked off, texts empty, no run slot.
 void ClearBrowserEntry(WebBrowserEntry& entry);

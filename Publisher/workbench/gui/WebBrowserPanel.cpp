@@ -147,9 +147,8 @@ void WebBrowserPanel::JamFileList1Drop(const QStringList& paths) {
 
 void WebBrowserPanel::ShowHint(const QString& text, int milliseconds) {
   if (!status_) return;
-  status_->SetStatusBar(text);
-  if (pauses_) pauses_->Pause(milliseconds);
-  status_->SetStatusBar(QString());
+  NoPauses noPauses;
+  ShowBriefly(*status_, pauses_ ? *pauses_ : static_cast<Pauses&>(noPauses), text, milliseconds);
 }
 
 bool WebBrowserPanel::eventFilter(QObject* watched, QEvent* event) {
