@@ -1,40 +1,64 @@
 #include "FileCopy.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <filesystem>
-#include <system_error>
+#include <cerrno>
+
+#include "Errors.h"
+#include "ReplacingFile.h"
 
 namespace zorb3d {
+namespace {
 
-bool CopyFileBytes(const QString& from, const QString& to) {
-  const std::filesystem::path source(QFile::encodeName(from).toStdString());
-  const std::filesystem::path target(QFile::encodeName(to).toStdString());
-  std::error_code failure;
-  std::filesystem::copy_file(source, target, std::filesystem::copy_options::overwrite_existing, failure);
-  return !failure;
+struct Texts {
+  Q_DECLARE_TR_FUNCTIONS(FileCopy)
+};
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+[[noreturn]] void Throw(const QString& text, int error) {
+  errno = error;
+  throw Error(text);
+}
+
+}  // namespace
+
+QString WriteFailureText(const QString& path, int error) {
+  return Texts::tr("Cannot write %1: %2").arg(path, QString::fromLocal8Bit(filewrite::Reason(error)));
+}
+
+void WriteFileReplacing(const QString& path, QByteArrayView bytes) {
+  const int error = filewrite::WriteFile(Native(path), std::string_view(bytes.data(), std::size_t(bytes.size())));
+  if (error != 0) Throw(WriteFailureText(path, error), error);
+}
+
+void CopyFileReplacing(const QString& from, const QString& to) {
+  if (!QFileInfo(from).isFile()) {
+    const int error = QFileInfo(from).isDir() ? EISDIR : ENOENT;
+    Throw(Texts::tr("Cannot read %1: %2").arg(from, QString::fromLocal8Bit(filewrite::Reason(error))), error);
+  }
+  const int error = filewrite::CopyFile(Native(from), Native(to));
+  if (error != 0) Throw(WriteFailureText(to, error), error);
+}
+
+int CopyFileBytes(const QString& from, const QString& to) {
+  return filewrite::CopyFile(Native(from), Native(to), filewrite::Sync::kNone);
+}
+
+int SyncFileSystem(const QString& path) {
+  const int fd = open(Native(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int result = syncfs(fd) == 0 ? 0 : errno;
+  close(fd);
+  return result;
 }
 
 void CopyReplacing(const QString& from, const QString& to) {
-  if (!QFileInfo(from).isFile()) return;
-  if (QFileInfo::exists(to) && QFileInfo(from).canonicalFilePath() == QFileInfo(to).canonicalFilePath()) return;
-  QFile::remove(to);
-  CopyFileBytes(from, to);
-}
-
-bool ReplaceFileAtomically(const QString& source, const QString& target) {
-  QFile in(source);
-  if (!in.open(QIODevice::ReadOnly)) return false;
-  const QByteArray bytes = in.readAll();
-  if (in.error() != QFileDevice::NoError) return false;
-  QSaveFile out(target);
-  if (!out.open(QIODevice::WriteOnly)) return false;
-  if (out.write(bytes) != bytes.size()) {
-    out.cancelWriting();
-    return false;
-  }
-  return out.commit();
+  if (QFileInfo(from).isFile()) filewrite::CopyFile(Native(from), Native(to));
 }
 
 }  // namespace zorb3d

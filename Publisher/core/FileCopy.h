@@ -1,19 +1,32 @@
 #pragma once
+// Every file the publisher writes goes through here: writes are checked to the last byte, and a
+// file is replaced only once its new content is complete on disk, so a full disk or a failed copy
+// leaves the old file as it was. Failures carry the file's path and the system's reason.
+#include <QByteArrayView>
 #include <QString>
 
 namespace zorb3d {
 
-// Copies a file's bytes and permissions to `to` (replacing a file there) without waiting for the
-// disk, as cp does; QFile::copy syncs every file it writes, which made a folder of small files many
-// times slower to copy. False when the copy failed.
-bool CopyFileBytes(const QString& from, const QString& to);
+// "Cannot write <path>: <reason>" for a system error number.
+QString WriteFailureText(const QString& path, int error);
 
-// Copies one file over another, unless `from` is missing or both are the same file.
-// Failures are not reported: callers treat these copies as best effort.
+// Replaces the file by `bytes`, synced. Throws Error (WriteFailureText) on failure; errno is set.
+void WriteFileReplacing(const QString& path, QByteArrayView bytes);
+
+// Replaces `to` by a copy of `from` (bytes and permissions), synced; copying a file onto itself
+// keeps it. Throws Error naming the path that failed (the source when it cannot be read);
+// errno is set.
+void CopyFileReplacing(const QString& from, const QString& to);
+
+// The same without waiting for the disk, as cp does, for new files in a folder being filled
+// (publishing syncs the folder once at its end). Returns 0 or the error number.
+int CopyFileBytes(const QString& from, const QString& to);
+
+// Syncs the file system that holds `path`. Returns 0 or the error number.
+int SyncFileSystem(const QString& path);
+
+// Best effort copy for the run's own temporary files: `to` is replaced only by a complete copy,
+// nothing is reported.
 void CopyReplacing(const QString& from, const QString& to);
-
-// Replaces `target` by a copy of `source` in one step: the old file stays as it was unless the
-// whole copy is in place.
-bool ReplaceFileAtomically(const QString& source, const QString& target);
 
 }  // namespace zorb3d

@@ -40,6 +40,8 @@ struct RuntimeState {
   bool KeepSettingsFile = false;  // the settings file could not be read: it is not written over
 };
 
+inline constexpr int kUpAxisChoices = 4;
+
 // Options of the Converter tab; defaults are those of ResetConverterOptions.
 struct ConverterOptions {
   bool NoConditions = false;
@@ -53,7 +55,7 @@ struct ConverterOptions {
   bool ReverseTriangles = false;
   bool NormalizeData = true;  // never stored: on at every start
   bool UpAxisSet = false;
-  int UpAxisChoice = 0;  // 0 no change, 1 X, 2 Y, 3 Z
+  int UpAxisChoice = 0;  // 0 no change, 1 X, 2 Y, 3 Z (kUpAxisChoices)
   bool PathOption1Set = false;
   QString PathOption1;
   bool PathOption2Set = false;

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <optional>
 #include <variant>
 
 #include "Errors.h"
+#include "FileCopy.h"
 #include "LocalText.h"
 #include "StatusChannels.h"
 #include "TextFiles.h"
@@ -198,6 +198,10 @@ bool LoadGeneralSettings(const QString& path, GeneralSettings& s, ConverterOptio
   }
   SettingsReader in(std::move(data));
   for (SettingsField field : kSettingsFields) ReadField(in, field(s, o));
+  if (o.UpAxisChoice < 0 || o.UpAxisChoice >= kUpAxisChoices) {  // not a choice: no rotation
+    o.UpAxisChoice = 0;
+    o.UpAxisSet = false;
+  }
   return true;
 }
 
@@ -218,9 +222,10 @@ bool SaveGeneralSettings(const QString& path, const GeneralSettings& s, const Co
     status.ShowError(Texts::tr("General Setting File Saving Failed"));
     return false;
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(FormatGeneralSettings(s, o)) < 0 || !file.commit()) {
-    status.ShowError(Texts::tr("General Setting File Saving Failed"));
+  try {
+    WriteFileReplacing(path, FormatGeneralSettings(s, o));
+  } catch (const Error& error) {
+    status.ShowError(Texts::tr("General Setting File Saving Failed") + u'\n' + error.text());
     return false;
   }
   return true;

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include "Errors.h"
+#include "FileCopy.h"
 #include "LocalText.h"
 
 namespace zorb3d {
@@ -81,9 +81,7 @@ void WriteTextLines(const QString& path, const QStringList& lines) {
     out += EncodeLocalText(QStringView(line).left(end));
     out += "\r\n";
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-    throw Error(Texts::tr("Cannot write %1: %2").arg(path, file.errorString()));
+  WriteFileReplacing(path, out);
 }
 
 }  // namespace zorb3d

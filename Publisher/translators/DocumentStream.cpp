@@ -1,6 +1,7 @@
 #include "DocumentStream.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include "Errors.h"
 #include "ModelText.h"
@@ -16,12 +17,14 @@ struct Texts {
 }  // namespace
 
 DocumentStream::DocumentStream(const QString& target)
-    : target_(target), file_(target), buffer_(std::make_unique<char[]>(kCapacity)) {
-  if (!file_.open(QIODevice::WriteOnly)) Fail();
+    : target_(target),
+      file_(QFile::encodeName(target).toStdString(), filewrite::Sync::kNone),
+      buffer_(std::make_unique<char[]>(kCapacity)) {
+  if (file_.Error() != 0) Fail();
 }
 
 void DocumentStream::WriteOut(const char* data, std::size_t size) {
-  if (file_.write(data, qint64(size)) != qint64(size)) Fail();
+  if (!file_.Write(data, size)) Fail();
 }
 
 void DocumentStream::Flush() {
@@ -32,13 +35,14 @@ void DocumentStream::Flush() {
 
 void DocumentStream::Commit() {
   Flush();
-  if (!file_.commit()) Fail();
+  if (!file_.Commit()) Fail();
 }
 
 void DocumentStream::Fail() {
-  const QString reason = file_.errorString();
-  file_.cancelWriting();
-  throw Error(Texts::tr("Cannot write %1: %2").arg(DisplayName(target_), reason));
+  const int error = file_.Error();
+  file_.Cancel();
+  throw Error(
+      Texts::tr("Cannot write %1: %2").arg(DisplayName(target_), QString::fromLocal8Bit(filewrite::Reason(error))));
 }
 
 }  // namespace zorb3d

@@ -1,11 +1,13 @@
 #pragma once
 // A text document written line by line (CR LF after each) through a buffer, replacing the target
-// only when it is complete: a failed write leaves no partial file behind.
-#include <QSaveFile>
+// only when it is complete: a failed write leaves no partial file behind. The documents are the
+// run's own temporary files, so every write is checked but not synced.
 #include <QString>
 #include <cstring>
 #include <memory>
 #include <string_view>
+
+#include "ReplacingFile.h"
 
 namespace zorb3d {
 
@@ -52,7 +54,7 @@ class DocumentStream {
   [[noreturn]] void Fail();
 
   QString target_;
-  QSaveFile file_;
+  filewrite::ReplacingFile file_;
   std::unique_ptr<char[]> buffer_;
   std::size_t used_ = 0;
 };

@@ -1,13 +1,15 @@
 #include "TextureConversion.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 
 #include "Errors.h"
+#include "FileCopy.h"
 #include "ModelText.h"
+#include "ReplacingFile.h"
 
 // clang-format off
 #include <jpeglib.h>
@@ -104,9 +106,13 @@ void ConvertBitmapToJpeg(const QString& bmpPath, const QString& jpegPath, int qu
       stbi_image_free);
   if (!pixels) throw NotABitmap(bmpPath);
   const QByteArray jpeg = EncodeJpeg(pixels.get(), width, height, quality);
-  QSaveFile out(jpegPath);
-  if (jpeg.isEmpty() || !out.open(QIODevice::WriteOnly) || out.write(jpeg) != jpeg.size() || !out.commit())
-    throw Error(Texts::tr("Cannot write the texture %1: %2").arg(DisplayName(jpegPath), out.errorString()));
+  if (jpeg.isEmpty()) throw Error(Texts::tr("Cannot write the texture %1").arg(DisplayName(jpegPath)));
+  try {
+    WriteFileReplacing(jpegPath, jpeg);
+  } catch (const Error&) {
+    throw Error(Texts::tr("Cannot write the texture %1: %2")
+                    .arg(DisplayName(jpegPath), QString::fromLocal8Bit(filewrite::Reason(errno))));
+  }
 }
 
 }  // namespace zorb3d

@@ -2,11 +2,13 @@
 
 #include "ConverterOptions.h"
 #include "Errors.h"
+#include "FileSizeLimit.h"
 #include "RecordingStatusChannels.h"
 #include "SettingsFile.h"
 #include "TempDir.h"
 
 using namespace zorb3d;
+using zorb3d::testing::FileSizeLimit;
 using zorb3d::testing::TempDir;
 
 namespace {
@@ -188,6 +190,39 @@ TEST(SettingsFile, FileEndingAfterLine27ReadsToTheEnd) {
   EXPECT_EQ(loaded.options.ModelColorIndex, 0);
 }
 
+TEST(SettingsFile, AnUpAxisOutOfRangeMeansNoRotation) {
+  TempDir dir;
+  RecordingStatusChannels status;
+  for (const int choice : {99, 4, -1, 3}) {
+    Values saved = Unusual();
+    saved.options.UpAxisSet = true;
+    saved.options.UpAxisChoice = choice;
+    ASSERT_TRUE(SaveGeneralSettings(dir.file("zgsf"), saved.settings, saved.options, status));
+    Values loaded = StartUpValues();
+    ASSERT_TRUE(LoadGeneralSettings(dir.file("zgsf"), loaded.settings, loaded.options, status));
+    EXPECT_EQ(loaded.options.UpAxisChoice, choice == 3 ? 3 : 0) << choice;
+    EXPECT_EQ(loaded.options.UpAxisSet, choice == 3) << choice;
+  }
+}
+
+TEST(SettingsFile, AFullDiskKeepsTheOldFileAndSaysWhy) {
+  TempDir dir;
+  RecordingStatusChannels status;
+  const Values good = Unusual();
+  ASSERT_TRUE(SaveGeneralSettings(dir.file("zgsf"), good.settings, good.options, status));
+  const QByteArray before = TempDir::read(dir.file("zgsf"));
+  Values changed = Unusual();
+  changed.settings.UserBaseSceneFile = QString(400, u'x') + ".html";
+  {
+    const FileSizeLimit limit(64);
+    EXPECT_FALSE(SaveGeneralSettings(dir.file("zgsf"), changed.settings, changed.options, status));
+  }
+  EXPECT_EQ(TempDir::read(dir.file("zgsf")), before);
+  ASSERT_EQ(status.errors.size(), 1);
+  EXPECT_TRUE(status.errors[0].startsWith("General Setting File Saving Failed\nCannot write " + dir.file("zgsf")))
+      << status.errors[0].toStdString();
+}
+
 TEST(SettingsFile, OnlyOneIsOn) {
   TempDir dir;
   RecordingStatusChannels status;
@@ -221,7 +256,8 @@ TEST(SettingsFile, SaveIntoMissingFolderFailsWithErrorBox) {
   RecordingStatusChannels status;
   const Values v = Unusual();
   EXPECT_FALSE(SaveGeneralSettings(dir.file("missing/zgsf"), v.settings, v.options, status));
-  EXPECT_EQ(status.errors, QStringList{"General Setting File Saving Failed"});
+  EXPECT_EQ(status.errors, QStringList{"General Setting File Saving Failed\nCannot write " + dir.file("missing/zgsf") +
+                                       ": No such file or directory"});
 }
 
 TEST(SettingsFile, SaveThatCannotReplaceLeavesWhatWasThere) {
@@ -231,7 +267,8 @@ TEST(SettingsFile, SaveThatCannotReplaceLeavesWhatWasThere) {
   const QString path = dir.path() + "zgsf";
   ASSERT_TRUE(QDir().mkpath(path + "/keep"));  // a folder stands where the file belongs
   EXPECT_FALSE(SaveGeneralSettings(path, v.settings, v.options, status));
-  EXPECT_EQ(status.errors, QStringList{"General Setting File Saving Failed"});
+  EXPECT_EQ(status.errors,
+            QStringList{"General Setting File Saving Failed\nCannot write " + path + ": Is a directory"});
   EXPECT_TRUE(QFileInfo(path + "/keep").isDir());
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());  // no temporary left behind
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());  // no temporary left behind
 }

@@ -302,17 +302,6 @@ TEST(SaveScene, FailedReplacementReportsTheCodeAndKeepsTheFile) {
   EXPECT_TRUE(s.state.runtime.SceneModified);
 }
 
-TEST(ReplaceFileAtomically, OldFileStaysWhenTheCopyFails) {
-  TempDir dir;
-  const QString target = dir.write("target.html", "old");
-  EXPECT_FALSE(ReplaceFileAtomically(dir.path() + "missing.html", target));
-  EXPECT_EQ(TempDir::read(target), "old");
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"target.html"});
-  const QString source = dir.write("source.html", "new");
-  EXPECT_TRUE(ReplaceFileAtomically(source, target));
-  EXPECT_EQ(TempDir::read(target), "new");
-}
-
 TEST(SaveSceneCommand, AsksUntilTheBoxIsTicked) {
   Scenes s;
   EXPECT_FALSE(SaveSceneCommand(s.host));

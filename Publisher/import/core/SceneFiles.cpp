@@ -49,10 +49,7 @@ int FilesBelow(const QString& folder) {
   return count;
 }
 
-bool CopyFile(const QString& from, const QString& to) {
-  if (QFileInfo::exists(to) && !QFile::remove(to)) return false;
-  return CopyFileBytes(from, to);
-}
+bool CopyFile(const QString& from, const QString& to) { return CopyFileBytes(from, to) == 0; }
 
 bool CopyFolderContents(const QDir& source, const QString& destination) {
   if (!QDir(destination).exists() && !QDir().mkdir(destination)) return false;
@@ -198,10 +195,7 @@ bool OpenScene(SceneFilesHost& host, const QString& path) {
       errno = ENOENT;
       throw Error(QString());
     }
-    if (!ReplaceFileAtomically(path, s.runtime.SceneWorkPath)) {
-      errno = LastErrorCode(EIO);
-      throw Error(QString());
-    }
+    CopyFileReplacing(path, s.runtime.SceneWorkPath);
     host.viewer.Navigate(s.runtime.SceneWorkPath);
     host.editor.SetLines({});
     host.editor.SetLines(ReadTextLines(s.runtime.SceneWorkPath));
@@ -246,10 +240,7 @@ bool SaveScene(SceneFilesHost& host) {
       return false;
     }
     WriteTextLines(s.runtime.SceneWorkPath, host.editor.Lines());
-    if (!ReplaceFileAtomically(s.runtime.SceneWorkPath, s.runtime.OpenScenePath)) {
-      errno = LastErrorCode(EIO);
-      throw Error(QString());
-    }
+    CopyFileReplacing(s.runtime.SceneWorkPath, s.runtime.OpenScenePath);
     status.SetStatusBar(Texts::tr("Scene Saved: ") + s.runtime.OpenScenePath);
     s.runtime.SceneModified = false;
     return true;

@@ -51,10 +51,10 @@ QString FreeBackupPath(const MinifyState& minify, const QString& folder, const Q
   return candidate;
 }
 
-// Copies the file to its backup; false when the copy is not in place.
-bool CopyToBackup(const QString& source, const QString& backup) {
+// Copies the file to its backup; throws Error when the copy is not in place.
+void CopyToBackup(const QString& source, const QString& backup) {
   QDir().mkpath(QFileInfo(backup).absolutePath());
-  return ReplaceFileAtomically(source, backup);
+  CopyFileReplacing(source, backup);
 }
 
 QString OutputPath(const PublisherState& state) { return state.paths.AppDir + layout::kMinifyOutput; }
@@ -74,10 +74,7 @@ void BackupForRestore(PublisherState& state, const QString& path) {
     }
   }
   const QString backup = FreeBackupPath(state.minify, state.paths.AppDir + layout::kBackupFolder, source);
-  if (!CopyToBackup(source, backup)) {
-    errno = LastErrorCode(EIO);
-    throw Error(QString());
-  }
+  CopyToBackup(source, backup);
   state.minify.MinifyLog.push_back({backup, source});
 }
 
@@ -108,10 +105,7 @@ bool MinifyFile(MinifyHost& host, const QString& path) {
           Texts::tr("File ") + QString::number(n) + u' ' + QString::fromLocal8Bit(s.runner.RunnerOutput).trimmed(),
           false, true, kRed);
     } else {
-      if (!ReplaceFileAtomically(output, path)) {
-        errno = LastErrorCode(EIO);
-        throw Error(QString());
-      }
+      CopyFileReplacing(output, path);
       status.ReportStatus(Texts::tr("Minification Succesful"), false, true, kBlue);
       minified = true;
     }
@@ -183,9 +177,10 @@ int RestoreMinified(MinifyHost& host) {
   std::vector<TJMINLOG> kept;  // not restored: their backups stay for the next Restore
   int restored = 0;
   for (const TJMINLOG& record : log) {
-    if (ReplaceFileAtomically(record.BackupPath, record.SourcePath)) {
+    try {
+      CopyFileReplacing(record.BackupPath, record.SourcePath);
       ++restored;
-    } else {
+    } catch (const Error&) {
       kept.push_back(record);
       host.status.ReportStatus(Texts::tr("Could Not Restore: ") + record.SourcePath, false, true, kRed);
     }

@@ -1,0 +1,184 @@
+#include "ReplacingFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace filewrite {
+namespace {
+
+constexpr std::size_t kCopyPiece = std::size_t{1} << 18;
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A symbolic link is written through: its target file is replaced, the link stays.
+std::string ResolveLink(const std::string& target) {
+  struct stat status {};
+  if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return target;
+  std::unique_ptr<char, decltype(&std::free)> resolved(realpath(target.c_str(), nullptr), &std::free);
+  return resolved ? std::string(resolved.get()) : target;
+}
+
+std::string UniqueSuffix() {
+  static std::atomic<unsigned> counter{0};
+  const auto now = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  char text[32];
+  std::snprintf(
+      text, sizeof text, "%06llx",
+      (now ^ (static_cast<unsigned long long>(getpid()) << 20) ^ (counter.fetch_add(1) * 0x9E3779B9ull)) & 0xFFFFFFull);
+  return text;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // the rename is done either way; a folder that cannot sync changes nothing
+  close(fd);
+}
+
+}  // namespace
+
+ReplacingFile::ReplacingFile(const std::string& target, Sync sync) : target_(ResolveLink(target)), sync_(sync) {
+  struct stat status {};
+  if (stat(target_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+    error_ = EISDIR;
+    return;
+  }
+  const std::string prefix = FolderOf(target_) + "/." + NameOf(target_) + ".";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string candidate = prefix + UniqueSuffix();
+    fd_ = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ >= 0) {
+      temporary_ = candidate;
+      // An existing target keeps its permissions; a new one gets the usual ones.
+      if (S_ISREG(status.st_mode) && fchmod(fd_, status.st_mode & 07777) != 0) Fail(errno);
+      return;
+    }
+    if (errno != EEXIST) break;
+  }
+  error_ = errno;
+}
+
+ReplacingFile::~ReplacingFile() { Cancel(); }
+
+void ReplacingFile::Fail(int error) {
+  if (error_ == 0) error_ = error ? error : EIO;
+}
+
+bool ReplacingFile::Write(const void* data, std::size_t size) {
+  if (error_ != 0 || fd_ < 0) return false;
+  const int failure = WriteAll(fd_, data, size);
+  if (failure != 0) Fail(failure);
+  return error_ == 0;
+}
+
+void ReplacingFile::SetPermissions(unsigned mode) {
+  if (error_ == 0 && fd_ >= 0 && fchmod(fd_, mode & 07777) != 0) Fail(errno);
+}
+
+bool ReplacingFile::Commit() {
+  if (error_ == 0 && fd_ < 0) Fail(EBADF);
+  if (error_ == 0 && sync_ == Sync::kFile && fsync(fd_) != 0) Fail(errno);
+  if (fd_ >= 0) {
+    if (close(fd_) != 0) Fail(errno);
+    fd_ = -1;
+  }
+  if (error_ == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
+  if (error_ != 0) {
+    Cancel();
+    return false;
+  }
+  temporary_.clear();
+  if (sync_ == Sync::kFile) SyncFolder(FolderOf(target_));
+  return true;
+}
+
+void ReplacingFile::Cancel() {
+  if (fd_ >= 0) {
+    close(fd_);
+    fd_ = -1;
+  }
+  if (!temporary_.empty()) {
+    unlink(temporary_.c_str());
+    temporary_.clear();
+  }
+}
+
+int WriteFile(const std::string& target, std::string_view bytes, Sync sync) {
+  ReplacingFile file(target, sync);
+  file.Write(bytes);
+  file.Commit();
+  return file.Error();
+}
+
+int CopyFile(const std::string& source, const std::string& target, Sync sync) {
+  const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return errno;
+  struct stat from {};
+  struct stat to {};
+  if (fstat(in, &from) != 0 || !S_ISREG(from.st_mode)) {
+    const int error = fstat(in, &from) != 0 ? errno : S_ISDIR(from.st_mode) ? EISDIR : EINVAL;
+    close(in);
+    return error;
+  }
+  if (stat(target.c_str(), &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino) {
+    close(in);  // the same file: nothing to copy
+    return 0;
+  }
+  ReplacingFile out(target, sync);
+  out.SetPermissions(from.st_mode);
+  std::unique_ptr<char[]> piece(new char[kCopyPiece]);
+  int readError = 0;
+  while (out.Error() == 0) {
+    const ssize_t got = read(in, piece.get(), kCopyPiece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) readError = errno;
+    if (got <= 0) break;
+    out.Write(piece.get(), static_cast<std::size_t>(got));
+  }
+  close(in);
+  if (readError != 0) return readError;  // `out` is dropped: the target stays
+  out.Commit();
+  return out.Error();
+}
+
+int WriteAll(int fd, const void* data, std::size_t size) {
+  const char* next = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t written = write(fd, next, size > SSIZE_MAX ? SSIZE_MAX : size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno ? errno : EIO;
+    if (written == 0) return EIO;
+    next += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+int SyncIfFile(int fd) {
+  struct stat status {};
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return 0;
+  return fsync(fd) == 0 ? 0 : errno;
+}
+
+std::string Reason(int error) { return std::strerror(error); }
+
+}  // namespace filewrite
