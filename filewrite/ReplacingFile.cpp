@@ -94,13 +94,18 @@ void ReplacingFile::SetPermissions(unsigned mode) {
   if (error_ == 0 && fd_ >= 0 && fchmod(fd_, mode & 07777) != 0) Fail(errno);
 }
 
-bool ReplacingFile::Commit() {
-  if (error_ == 0 && fd_ < 0) Fail(EBADF);
-  if (error_ == 0 && sync_ == Sync::kFile && fsync(fd_) != 0) Fail(errno);
+bool ReplacingFile::Finish() {
+  if (error_ == 0 && fd_ < 0 && temporary_.empty()) Fail(EBADF);
   if (fd_ >= 0) {
+    if (error_ == 0 && sync_ == Sync::kFile && fsync(fd_) != 0) Fail(errno);
     if (close(fd_) != 0) Fail(errno);
     fd_ = -1;
   }
+  return error_ == 0;
+}
+
+bool ReplacingFile::Commit() {
+  Finish();
   if (error_ == 0 && std::rename(temporary_.c_str(), target_.c_str()) != 0) Fail(errno);
   if (error_ != 0) {
     Cancel();
@@ -129,33 +134,36 @@ int WriteFile(const std::string& target, std::string_view bytes, Sync sync) {
   return file.Error();
 }
 
-int CopyFile(const std::string& source, const std::string& target, Sync sync) {
+bool SameFile(const std::string& first, const std::string& second) {
+  struct stat one {};
+  struct stat two {};
+  return stat(first.c_str(), &one) == 0 && stat(second.c_str(), &two) == 0 && one.st_dev == two.st_dev &&
+         one.st_ino == two.st_ino;
+}
+
+int CopyInto(const std::string& source, ReplacingFile& out) {
   const int in = open(source.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return errno;
   struct stat from {};
-  struct stat to {};
-  if (fstat(in, &from) != 0 || !S_ISREG(from.st_mode)) {
-    const int error = fstat(in, &from) != 0 ? errno : S_ISDIR(from.st_mode) ? EISDIR : EINVAL;
-    close(in);
-    return error;
-  }
-  if (stat(target.c_str(), &to) == 0 && to.st_dev == from.st_dev && to.st_ino == from.st_ino) {
-    close(in);  // the same file: nothing to copy
-    return 0;
-  }
-  ReplacingFile out(target, sync);
-  out.SetPermissions(from.st_mode);
-  std::unique_ptr<char[]> piece(new char[kCopyPiece]);
-  int readError = 0;
-  while (out.Error() == 0) {
+  int error = fstat(in, &from) != 0 ? errno : S_ISDIR(from.st_mode) ? EISDIR : S_ISREG(from.st_mode) ? 0 : EINVAL;
+  if (error == 0) out.SetPermissions(from.st_mode);
+  std::unique_ptr<char[]> piece(error == 0 ? new char[kCopyPiece] : nullptr);
+  while (error == 0 && out.Error() == 0) {
     const ssize_t got = read(in, piece.get(), kCopyPiece);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) readError = errno;
+    if (got < 0) error = errno;
     if (got <= 0) break;
     out.Write(piece.get(), static_cast<std::size_t>(got));
   }
   close(in);
-  if (readError != 0) return readError;  // `out` is dropped: the target stays
+  return error != 0 ? error : out.Error();
+}
+
+int CopyFile(const std::string& source, const std::string& target, Sync sync) {
+  if (SameFile(source, target)) return 0;  // nothing to copy
+  ReplacingFile out(target, sync);
+  const int error = CopyInto(source, out);
+  if (error != 0) return error;  // `out` is dropped: the target stays
   out.Commit();
   return out.Error();
 }

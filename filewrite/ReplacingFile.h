@@ -26,7 +26,10 @@ class ReplacingFile {
   // Writes every byte, unbuffered; false once anything failed.
   bool Write(const void* data, std::size_t size);
   bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
-  // Syncs, closes and renames over the target; false (target untouched) on any failure.
+  // Syncs and closes the file without replacing the target yet, so that several files can be
+  // complete before any of them replaces its target; false on any failure.
+  bool Finish();
+  // Finishes and renames over the target; false (target untouched) on any failure.
   bool Commit();
   // Drops what was written; the target stays as it was.
   void Cancel();
@@ -51,8 +54,16 @@ class ReplacingFile {
 int WriteFile(const std::string& target, std::string_view bytes, Sync sync = Sync::kFile);
 
 // Replaces `target` by a copy of `source` (its bytes and permission bits), read in fixed-size
-// pieces. Returns 0 or the error number (of reading or of writing).
+// pieces. Copying a file onto itself keeps it. Returns 0 or the error number (of reading or of
+// writing).
 int CopyFile(const std::string& source, const std::string& target, Sync sync = Sync::kFile);
+
+// Writes a copy of `source` (its bytes and permission bits) into `out`, which is not committed.
+// Returns 0 or the error number; a read error is not recorded in `out`, so drop it then.
+int CopyInto(const std::string& source, ReplacingFile& out);
+
+// True when both paths name the same existing file.
+bool SameFile(const std::string& first, const std::string& second);
 
 // Writes every byte to an open descriptor, retrying short writes and interruptions.
 // Returns 0 or the error number.

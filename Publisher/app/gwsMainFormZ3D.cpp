@@ -321,13 +321,10 @@ void TgwsMainForm::CleanSession() {
   if (paths.AppDir.isEmpty()) return;
   const QString assets = paths.AppDir + layout::kAssetsFolder;
   RemoveIfExists(rt.SceneWorkPath);
-  if (!rt.ModelFileName.isEmpty()) RemovePackage(assets + rt.ModelFileName);
-  if (!rt.PackageFileName.isEmpty()) RemovePackage(assets + rt.PackageFileName);
+  if (!rt.PackageFileName.isEmpty() && rt.PackageMade) RemovePackage(assets + rt.PackageFileName);
   RemoveIfExists(StartPagePath(paths));
   RemoveIfExists(paths.AppDir + layout::kDefaultTexture);
   importer_->Pages().Release();
-  if (rt.ImportedAny)
-    for (const QString& folder : rt.ImportedFolders) RemoveIfExists(folder + QStringLiteral("/debug.log"));
   workbench_->ShutDownWorkbench();
 }
 

@@ -16,11 +16,20 @@
 namespace zorb3d::cli {
 namespace {
 
-// The console, with the status bar's texts shown as lines too.
+// The console, with the status bar's texts shown as lines too; failures (red lines) go to
+// standard error.
 class SceneConsole : public ConsoleStatusChannels {
  public:
   SceneConsole() : ConsoleStatusChannels(stdout, stdout) {}
   void SetStatusBar(const QString& text) override { WriteLine(stdout, text); }
+  void ReportStatus(const QString& text, bool clear, bool bold, Rgb colour) override {
+    if (colour == kRed) {
+      std::fflush(stdout);
+      WriteLine(stderr, text);
+      return;
+    }
+    ConsoleStatusChannels::ReportStatus(text, clear, bold, colour);
+  }
 };
 
 // The package the command works on: --package, or the only one in the assets folder; empty
@@ -65,9 +74,7 @@ int Export(const QStringList& argumentList) {
   LinesEditor editor;
   SceneFilesHost host{state, status, viewer, editor, {}, {}};
   const QString target = OutPath(arguments);
-  if (!ExportModel(host, target)) return kDeclined;
-  status.ReportStatus(QStringLiteral("Package Exported To ") + target, false, false, kBlack);
-  return kSucceeded;
+  return ExportModel(host, target) ? kSucceeded : kDeclined;
 }
 
 int Publish(const QStringList& argumentList) {

@@ -8,11 +8,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "Errors.h"
+#include "ReplacingFile.h"
 
 namespace zorb3d::cli {
 namespace {
@@ -53,36 +52,32 @@ void ZipFolder(const QString& folder, const QString& zipPath) {
   const QDir root(folder);
   if (!root.exists()) throw Error(QStringLiteral("%1 is not a folder").arg(folder));
   const QString rootName = QFileInfo(root.absolutePath()).fileName();
-  const QString partial = zipPath + QStringLiteral(".part");
-  {
-    const ArchivePtr zip(archive_write_new(), &archive_write_free);
-    archive_write_set_format_zip(zip.get());
-    if (archive_write_open_filename(zip.get(), QFile::encodeName(partial).constData()) != ARCHIVE_OK)
-      throw Error(QStringLiteral("Cannot write %1: %2").arg(zipPath, ArchiveError(zip.get())));
-    try {
-      AddEntry(zip.get(), QFileInfo(root.absolutePath()), rootName + u'/');
-      QStringList names;
-      QDirIterator it(root.absolutePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                      QDirIterator::Subdirectories);
-      while (it.hasNext()) names << root.relativeFilePath(it.next());
-      names.sort();
-      for (const QString& name : names) {
-        const QFileInfo info(root.absoluteFilePath(name));
-        AddEntry(zip.get(), info, rootName + u'/' + name + (info.isDir() ? QStringLiteral("/") : QString()));
-      }
-      if (archive_write_close(zip.get()) != ARCHIVE_OK)
-        throw Error(QStringLiteral("Cannot write %1: %2").arg(zipPath, ArchiveError(zip.get())));
-    } catch (const Error&) {
-      QFile::remove(partial);
-      throw;
-    }
+  // The archive goes into a file that replaces zipPath only once it is complete on disk.
+  filewrite::ReplacingFile out(QFile::encodeName(zipPath).toStdString());
+  const auto failed = [&out, &zipPath](const QString& reason) {
+    return Error(QStringLiteral("Cannot write %1: %2")
+                     .arg(zipPath, out.Error() ? QString::fromLocal8Bit(filewrite::Reason(out.Error())) : reason));
+  };
+  if (out.Error()) throw failed(QString());
+  const ArchivePtr zip(archive_write_new(), &archive_write_free);
+  archive_write_set_format_zip(zip.get());
+  archive_write_set_bytes_in_last_block(zip.get(), 1);
+  const auto write = [](archive*, void* file, const void* data, size_t size) -> la_ssize_t {
+    return static_cast<filewrite::ReplacingFile*>(file)->Write(data, size) ? la_ssize_t(size) : -1;
+  };
+  if (archive_write_open2(zip.get(), &out, nullptr, write, nullptr, nullptr) != ARCHIVE_OK)
+    throw failed(ArchiveError(zip.get()));
+  AddEntry(zip.get(), QFileInfo(root.absolutePath()), rootName + u'/');
+  QStringList names;
+  QDirIterator it(root.absolutePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) names << root.relativeFilePath(it.next());
+  names.sort();
+  for (const QString& name : names) {
+    const QFileInfo info(root.absoluteFilePath(name));
+    AddEntry(zip.get(), info, rootName + u'/' + name + (info.isDir() ? QStringLiteral("/") : QString()));
   }
-  std::error_code failure;
-  std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(zipPath).toStdString(), failure);
-  if (failure) {
-    QFile::remove(partial);
-    throw Error(QStringLiteral("Cannot write %1: %2").arg(zipPath, QString::fromLocal8Bit(failure.message())));
-  }
+  if (archive_write_close(zip.get()) != ARCHIVE_OK || !out.Commit()) throw failed(ArchiveError(zip.get()));
 }
 
 }  // namespace zorb3d::cli

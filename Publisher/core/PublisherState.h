@@ -34,6 +34,7 @@ struct RuntimeState {
   QString ModelPath;
   QString ModelFileName;
   QString PackageFileName;
+  bool PackageMade = false;  // this run wrote PackageFileName into the assets folder (else it is the user's)
   QString OpenScenePath;
   QString SceneWorkPath;
   bool StructureDirty = false;    // the structure tree must be rebuilt from the page

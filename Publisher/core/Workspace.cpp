@@ -57,7 +57,7 @@ bool PrepareUserWorkspace(const QString& documentsDir, const QString& programDir
       QDir().mkpath(to);
     } else if (relative != layout::kInstalledMarker && !QFileInfo::exists(to)) {
       QDir().mkpath(QFileInfo(to).absolutePath());
-      if (!QFile::copy(from, to)) return false;
+      if (CopyFileBytes(from, to) != 0) return false;
       QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner);
     }
   }

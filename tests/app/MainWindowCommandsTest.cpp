@@ -101,23 +101,47 @@ TEST(MainWindowCommands, DoNotSaveThenDoNotCloseKeepsRunningWithTheChanges) {
   EXPECT_TRUE(QFile::exists(scene));
 }
 
-TEST(MainWindowCommands, CloseDeletesDebugLogsOfEveryImportedFolderAndTheMinifyBackups) {
+TEST(MainWindowCommands, CloseLeavesFilesTheRunDidNotMake) {
   Publisher p;
   RuntimeState& rt = p.form.State().runtime;
-  const QString a = p.m.root.write("one/debug.log", "log").section('/', 0, -2);
-  const QString b = p.m.root.write("two/debug.log", "log").section('/', 0, -2);
-  const QString kept = p.m.root.write("three/debug.log", "log");
+  const QString log = p.m.root.write("one/debug.log", "log");
   rt.ImportedAny = true;
-  rt.ImportedFolders = {a, b, a};  // a folder imported twice is visited twice
+  rt.ImportedFolders = {log.section('/', 0, -2)};
+  // A package the user keeps in the assets folder, imported in place, and a model's name there.
+  const QString kept = p.m.root.write("Documents/ZORB3D/o3d/assets/mine.o3dtgz", "user's package");
+  const QString keptCompanion = p.m.root.write("Documents/ZORB3D/o3d/assets/mine.o3dtgz.js", "user's script");
+  const QString modelNamed = p.m.root.write("Documents/ZORB3D/o3d/assets/chair.stl", "user's model");
+  rt.ModelFileName = "chair.stl";
+  rt.PackageFileName = "mine.o3dtgz";
+  rt.PackageMade = false;
+
+  AnswerChoices({false});  // "Close"
+  p.form.close();
+  for (const QString& file : {log, kept, keptCompanion, modelNamed})
+    EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+}
+
+TEST(MainWindowCommands, CloseDeletesThePackageTheRunMade) {
+  Publisher p;
+  RuntimeState& rt = p.form.State().runtime;
+  const QString made = p.m.root.write("Documents/ZORB3D/o3d/assets/chair.o3dtgz", "converted");
+  const QString companion = p.m.root.write("Documents/ZORB3D/o3d/assets/chair.o3dtgz.js", "companion");
+  rt.PackageFileName = "chair.o3dtgz";
+  rt.PackageMade = true;
+  AnswerChoices({false});  // "Close"
+  p.form.close();
+  EXPECT_FALSE(QFile::exists(made));
+  EXPECT_FALSE(QFile::exists(companion));
+}
+
+TEST(MainWindowCommands, CloseDeletesTheMinifyBackups) {
+  Publisher p;
   const QString backup = p.m.workspace() + "data/backup/app.js";
   p.m.root.write("Documents/ZORB3D/data/backup/app.js", "var a = 1;");
   p.form.State().minify.MinifyLog.push_back({backup, p.m.root.path() + "site/app.js"});
 
   AnswerChoices({false});  // "Close"
   p.form.close();
-  EXPECT_FALSE(QFile::exists(a + "/debug.log"));
-  EXPECT_FALSE(QFile::exists(b + "/debug.log"));
-  EXPECT_TRUE(QFile::exists(kept));
   EXPECT_FALSE(QFile::exists(backup));
   EXPECT_TRUE(p.form.State().minify.MinifyLog.empty());
 }

@@ -89,7 +89,7 @@ TEST(CliSceneFiles, PublishWritesTheFolderAndTheSameZip) {
 
   const CliRun again = Cli(dir, {"publish", "--workspace", ws, "--out", folder});
   EXPECT_EQ(again.exitCode, 1);
-  EXPECT_EQ(again.out, QStringList{"Failed To Create Package Directory"});
+  EXPECT_EQ(again.err.trimmed(), "Failed To Create Package Directory");
   EXPECT_EQ(FolderFiles(folder), files);
 }
 
@@ -101,6 +101,13 @@ TEST(CliSceneFiles, ExportCopiesPackageAndCompanion) {
   ASSERT_EQ(run.exitCode, 0) << run.out.join('\n').toStdString() << run.err.toStdString();
   EXPECT_EQ(TempDir::read(target), TempDir::read(ws + "o3d/assets/cube.o3dtgz"));
   EXPECT_EQ(TempDir::read(target + ".js"), TempDir::read(ws + "o3d/assets/cube.o3dtgz.js"));
+  EXPECT_EQ(run.out, QStringList{"Package Exported To " + target + ", " + target + ".js"});
+
+  const QString nowhere = dir.path() + "missing/cube.o3dtgz";
+  const CliRun failed = Cli(dir, {"export", "--workspace", ws, "--out", nowhere});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_TRUE(failed.out.isEmpty()) << failed.out.join('\n').toStdString();
+  EXPECT_EQ(failed.err.trimmed(), "Export Failed: Cannot write " + nowhere + ": No such file or directory");
 
   const CliRun wrong = Cli(dir, {"export", "--workspace", ws, "--out", dir.path() + "cube.zip"});
   EXPECT_EQ(wrong.exitCode, 1);

@@ -209,6 +209,24 @@ TEST(ImportPipeline, PackageImportRunsNoConverterAndKeepsItsOwnFile) {
   EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), "tgz");
 }
 
+// A package the user keeps in the assets folder is used in place and outlives the next import.
+TEST(ImportPipeline, APackageInTheAssetsFolderIsTheUsers) {
+  Importer im;
+  const QString mine = im.dir.write("ws/o3d/assets/mine.o3dtgz", "the user's package");
+  const QString companion = im.dir.write("ws/o3d/assets/mine.o3dtgz.js", "the user's companion");
+  ASSERT_TRUE(DispatchImport(im.host, mine));
+  EXPECT_EQ(im.state.runtime.PackageFileName, "mine.o3dtgz");
+  EXPECT_FALSE(im.state.runtime.PackageMade);
+  ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/a.dae", "<COLLADA/>")));
+  EXPECT_TRUE(im.state.runtime.PackageMade);
+  EXPECT_EQ(TempDir::read(mine), "the user's package");
+  EXPECT_EQ(TempDir::read(companion), "the user's companion");
+  // The package that import made goes when the next one starts.
+  ASSERT_TRUE(DispatchImport(im.host, mine));
+  EXPECT_FALSE(QFile::exists(im.Asset("a.o3dtgz")));
+  EXPECT_TRUE(QFile::exists(mine));
+}
+
 TEST(ImportPipeline, NoBaseSceneConvertsWithoutAPage) {
   Importer im;
   im.state.options.NoBaseScene = true;
@@ -233,6 +251,7 @@ TEST(ImportPipeline, ConverterFailureIsOneRedEntryWithAllItsOutput) {
   im.dir.write("ws/o3d/assets/old.o3dtgz", "previous");
   im.dir.write("ws/o3d/assets/old.o3dtgz.js", "previous companion");
   im.state.runtime.PackageFileName = "old.o3dtgz";
+  im.state.runtime.PackageMade = true;
   EXPECT_FALSE(DispatchImport(im.host, im.dir.write("m/a.dae", "<COLLADA/>")));
   const StatusLine& last = im.status.lines.back();
   EXPECT_EQ(last.text, "Error: first line\nsecond line");

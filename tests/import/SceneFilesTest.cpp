@@ -4,12 +4,15 @@
 #include <QFile>
 
 #include "FakeWorkbench.h"
+#include "FileSizeLimit.h"
 #include "RecordingStatusChannels.h"
 #include "SceneFiles.h"
 #include "TempDir.h"
 
 using namespace zorb3d;
 using namespace zorb3d::testing;
+
+constexpr rlim_t kFullDisk = 1024;  // writes past this many bytes fail, as on a full disk
 
 namespace {
 
@@ -75,7 +78,7 @@ TEST(ExportPackage, CopiesPackageAndCompanion) {
   EXPECT_TRUE(ExportModel(s.host, target));
   EXPECT_EQ(TempDir::read(target), "package");
   EXPECT_EQ(TempDir::read(target + ".js"), "companion");
-  EXPECT_TRUE(s.status.lines.empty());
+  EXPECT_EQ(s.status.LineTexts(), QStringList{"Package Exported To " + target + ", " + target + ".js"});
 
   const QString wrong = s.dir.path() + "out/Exported.zip";
   EXPECT_FALSE(ExportModel(s.host, wrong));
@@ -94,6 +97,36 @@ TEST(ExportPackage, MissingPackageIsReported) {
   EXPECT_FALSE(ExportPackage(s.host, s.dir.path() + "x.o3dtgz"));
   EXPECT_EQ(s.status.LineTexts(), QStringList{"Export Failed. Source File Does Not Exists"});
   EXPECT_FALSE(QFile::exists(s.dir.path() + "x.o3dtgz"));
+}
+
+// A failed copy of the package or of its companion leaves both files at the target as they were.
+TEST(ExportPackage, AFailedCopyLeavesTheTargetAndSaysWhy) {
+  const struct {
+    const char* name;
+    qsizetype package, companion;
+  } cases[] = {{"package too large", 4096, 10}, {"companion too large", 10, 4096}};
+  for (const auto& c : cases) {
+    Scenes s;
+    s.dir.write("ws/o3d/assets/demo.o3dtgz", QByteArray(c.package, 'p'));
+    s.dir.write("ws/o3d/assets/demo.o3dtgz.js", QByteArray(c.companion, 'c'));
+    const QString target = s.dir.write("out/model.o3dtgz", "user's package");
+    s.dir.write("out/model.o3dtgz.js", "user's companion");
+    {
+      const FileSizeLimit limit(kFullDisk);
+      EXPECT_FALSE(ExportModel(s.host, target)) << c.name;
+    }
+    EXPECT_EQ(TempDir::read(target), "user's package") << c.name;
+    EXPECT_EQ(TempDir::read(target + ".js"), "user's companion") << c.name;
+    EXPECT_EQ(FilesBelow(s.dir.path() + "out"), (QStringList{"model.o3dtgz", "model.o3dtgz.js"})) << c.name;
+    ASSERT_EQ(s.status.lines.size(), 1u) << c.name;
+    EXPECT_EQ(s.status.lines[0].colour, kRed);
+    const QString failed = c.package > c.companion ? target : target + ".js";
+    EXPECT_EQ(s.status.lines[0].text, "Export Failed: Cannot write " + failed + ": File too large") << c.name;
+  }
+  Scenes s;
+  EXPECT_FALSE(ExportModel(s.host, s.dir.path() + "nowhere/model.o3dtgz"));
+  EXPECT_EQ(s.status.LineTexts(), QStringList{"Export Failed: Cannot write " + s.dir.path() +
+                                              "nowhere/model.o3dtgz: No such file or directory"});
 }
 
 TEST(CopyFolder, CopiesEverythingOrReportsFailure) {
@@ -176,7 +209,10 @@ TEST(PublishScene, EachFailingStepIsNamedAndKeepsWhatWasMade) {
     const bool missingParent = QString(c.name) == "missing parent";
     const QString chosen = s.dir.path() + (missingParent ? "nowhere/page.o3d" : "page.o3d");
     EXPECT_FALSE(PublishScene(s.host, chosen)) << c.name;
-    EXPECT_EQ(s.status.LineTexts(), QStringList{c.line}) << c.name;
+    EXPECT_EQ(s.status.LineTexts().value(0), c.line) << c.name;
+    if (!missingParent) {
+      EXPECT_TRUE(s.status.LineTexts().value(1).endsWith(": No such file or directory")) << c.name;
+    }
     EXPECT_TRUE(s.state.runtime.SceneModified) << c.name;
     if (!missingParent) {
       EXPECT_EQ(FilesBelow(s.dir.path() + "page"), c.left) << c.name;
@@ -184,13 +220,44 @@ TEST(PublishScene, EachFailingStepIsNamedAndKeepsWhatWasMade) {
   }
 }
 
-TEST(PublishScene, MissingPackageIsListedAsNotCopied) {
+TEST(PublishScene, MissingPackageFailsThePublish) {
   Scenes s;
   QFile::remove(s.Ws("o3d/assets/demo.o3dtgz"));
   QFile::remove(s.Ws("o3d/assets/demo.o3dtgz.js"));
-  ASSERT_TRUE(PublishScene(s.host, s.dir.path() + "demo.o3d"));
-  EXPECT_EQ(s.status.LineTexts().last(),
-            "Folder Holds: demo.html, Shader Files: 2, Script Files: 3. Not Copied: assets/demo.o3dtgz");
+  EXPECT_FALSE(PublishScene(s.host, s.dir.path() + "demo.o3d"));
+  EXPECT_EQ(s.status.LineTexts(),
+            (QStringList{"Failed To Copy Package",
+                         "Cannot read " + s.Ws("o3d/assets/demo.o3dtgz") + ": No such file or directory"}));
+  EXPECT_TRUE(s.state.runtime.SceneModified);
+}
+
+TEST(PublishScene, AFullDiskIsReportedWithThePathNeverAsSaved) {
+  const struct {
+    const char* name;
+    const char* large;  // the workspace file that does not fit
+    const char* line;
+    const char* failedPath;  // below the published folder
+  } cases[] = {
+      {"page", nullptr, "Failed To Write Scene Page", "page.html"},
+      {"package", "ws/o3d/assets/demo.o3dtgz", "Failed To Copy Package", "assets/demo.o3dtgz"},
+      {"shader", "ws/o3d/shaders/more/flat.shader", "Failed To Create Shaders Directory", "shaders/more/flat.shader"},
+  };
+  for (const auto& c : cases) {
+    Scenes s;
+    if (c.large) {
+      s.dir.write(c.large, QByteArray(4096, 'x'));
+    } else {
+      s.editor.lines = {QString(4096, u'x')};
+    }
+    {
+      const FileSizeLimit limit(kFullDisk);
+      EXPECT_FALSE(PublishScene(s.host, s.dir.path() + "page.o3d")) << c.name;
+    }
+    EXPECT_EQ(s.status.LineTexts(),
+              (QStringList{c.line, "Cannot write " + s.dir.path() + "page/" + c.failedPath + ": File too large"}))
+        << c.name;
+    EXPECT_TRUE(s.state.runtime.SceneModified) << c.name;
+  }
 }
 
 TEST(PublishScene, RefusedWhileBusy) {
@@ -247,6 +314,21 @@ TEST(OpenScene, OpeningTheWorkingCopyKeepsIt) {
   EXPECT_EQ(s.editor.lines, QStringList{"scene"});
 }
 
+// A file of the user's that has the working copy's name is neither written over nor deleted.
+TEST(OpenScene, TheWorkingCopyTakesAFreeName) {
+  Scenes s;
+  const QString scene = s.dir.write("pages/page.html", "page\r\n");
+  const QString users = s.dir.write("pages/page_temp.html", "the user's own page\r\n");
+  const QString other = s.dir.write("pages/other.html", "other\r\n");
+  ASSERT_TRUE(OpenScene(s.host, scene));
+  EXPECT_EQ(s.state.runtime.SceneWorkPath, s.dir.path() + "pages/page2_temp.html");
+  EXPECT_EQ(s.editor.lines, QStringList{"page"});
+  ASSERT_TRUE(OpenScene(s.host, other));
+  EXPECT_FALSE(QFile::exists(s.dir.path() + "pages/page2_temp.html"));
+  EXPECT_EQ(TempDir::read(users), "the user's own page\r\n");
+  EXPECT_EQ(TempDir::read(scene), "page\r\n");
+}
+
 TEST(OpenScene, MissingFileShowsSystemError) {
   Scenes s;
   EXPECT_FALSE(OpenScene(s.host, s.dir.path() + "gone.html"));
@@ -299,6 +381,23 @@ TEST(SaveScene, FailedReplacementReportsTheCodeAndKeepsTheFile) {
   EXPECT_FALSE(SaveScene(s.host));
   EXPECT_TRUE(s.status.statusBar.startsWith("Save Scene Failed: Error Code=")) << s.status.statusBar.toStdString();
   EXPECT_EQ(TempDir::read(file + "/inside"), "kept");
+  EXPECT_TRUE(s.state.runtime.SceneModified);
+}
+
+TEST(SaveScene, AFullDiskKeepsTheUsersFileAndSaysWhy) {
+  Scenes s;
+  const QString file = s.dir.write("scene.html", "the user's page\r\n");
+  ASSERT_TRUE(OpenScene(s.host, file));
+  s.editor.lines = {QString(4096, u'x')};
+  s.state.runtime.SceneModified = true;
+  {
+    const FileSizeLimit limit(kFullDisk);
+    EXPECT_FALSE(SaveScene(s.host));
+  }
+  EXPECT_EQ(TempDir::read(file), "the user's page\r\n");
+  EXPECT_EQ(TempDir::read(s.state.runtime.SceneWorkPath), "the user's page\r\n");
+  EXPECT_EQ(s.status.statusBar, "Save Scene Failed: Error Code=" + QString::number(EFBIG));
+  EXPECT_EQ(s.status.LineTexts(), QStringList{"Cannot write " + s.state.runtime.SceneWorkPath + ": File too large"});
   EXPECT_TRUE(s.state.runtime.SceneModified);
 }
 

@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSaveFile>
 
+#include "FileCopy.h"
+#include "ReplacingFile.h"
 #include "UpdatePaths.h"
 
 namespace zorb3d {
@@ -50,10 +51,10 @@ WebCopy::WebCopy(QObject* parent) : QObject(parent) {}
 
 bool WebCopy::Copy(const QUrl& url, const QString& folder) {
   const QString target = DownloadTarget(url, folder);
-  QFile::remove(target);
-  QSaveFile file(target);
-  if (!file.open(QIODevice::WriteOnly)) {
-    emit ErrorInfo(int(file.error()), file.errorString());
+  // The download replaces an earlier one only when it is complete on disk.
+  filewrite::ReplacingFile file(QFile::encodeName(target).toStdString());
+  if (file.Error()) {
+    emit ErrorInfo(file.Error(), WriteFailureText(target, file.Error()));
     return false;
   }
   aborted_ = false;
@@ -70,7 +71,7 @@ bool WebCopy::Copy(const QUrl& url, const QString& folder) {
   bool writeFailed = false;
   auto drain = [&] {
     const QByteArray chunk = reply->readAll();
-    if (!writeFailed && file.write(chunk) != chunk.size()) {
+    if (!writeFailed && !file.Write(chunk.constData(), std::size_t(chunk.size()))) {
       writeFailed = true;
       reply->abort();
     }
@@ -94,15 +95,17 @@ bool WebCopy::Copy(const QUrl& url, const QString& folder) {
 
   const bool ok = !aborted_ && !writeFailed && refusedRedirect_.isEmpty() && reply->error() == QNetworkReply::NoError &&
                   HttpStatus(*reply) / 100 == 2;
-  if (writeFailed || (ok && !file.commit())) {
-    emit ErrorInfo(int(file.error()), file.errorString());
+  const bool committed = ok && !writeFailed && file.Commit();
+  if (writeFailed || (ok && !committed)) {
+    emit ErrorInfo(file.Error(), WriteFailureText(target, file.Error()));
   } else if (ok) {
     emit CopyDone();
   } else {
     ReportFailure(*reply);
   }
   delete reply;
-  return ok && QFile::exists(target);
+  if (!committed) QFile::remove(target);  // an older download must not pass for this one
+  return committed;
 }
 
 void WebCopy::ReportFailure(QNetworkReply& reply) {

@@ -51,7 +51,14 @@ bool Package(ImportHost& host, const ConverterOptions& options, const QString& d
     host.status.ReportStatus(DecodeLocalText(s.runner.RunnerOutput).trimmed(), false, true, kRed);
     return false;
   }
-  if (options.AutoExportPackage) CopyPackage(package, ReplaceExtension(s.runtime.ModelPath, QStringLiteral(".o3dtgz")));
+  s.runtime.PackageMade = true;
+  if (options.AutoExportPackage) {
+    try {
+      CopyPackage(package, ReplaceExtension(s.runtime.ModelPath, QStringLiteral(".o3dtgz")));
+    } catch (const Error& error) {
+      host.status.ReportStatus(error.text(), false, true, kRed);
+    }
+  }
   return true;
 }
 
@@ -106,9 +113,11 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
     s.runtime.StructureDirty = false;
     BlankViewer(host.viewer);
 
+    // Only a package this run made goes; one the user keeps in the assets folder stays.
     const QString previous = assets + s.runtime.PackageFileName;
     const bool reimportingIt = QFileInfo(previous).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
-    if (!s.runtime.PackageFileName.isEmpty() && !reimportingIt) RemovePackage(previous);
+    if (!s.runtime.PackageFileName.isEmpty() && s.runtime.PackageMade && !reimportingIt) RemovePackage(previous);
+    if (!reimportingIt) s.runtime.PackageMade = false;
 
     s.runtime.ModelPath = path;
     s.runtime.ModelFileName = FileName(path);
@@ -135,7 +144,10 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
         }
         break;
       case kPackage:
-        CopyPackage(path, assets + s.runtime.ModelFileName);
+        if (QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() != QFileInfo(assets).canonicalFilePath()) {
+          CopyPackage(path, assets + s.runtime.ModelFileName);
+          s.runtime.PackageMade = true;
+        }  // a package in the assets folder is used in place
         s.runtime.PackageFileName = s.runtime.ModelFileName;
         status.ReportStatus(Texts::tr("Data Imported"), false, true, kBlue);
         status.SetProgress(100, 100, kProgressNormal);

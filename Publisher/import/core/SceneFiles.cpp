@@ -4,12 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
+#include <cstring>
 
 #include "Errors.h"
 #include "FileCopy.h"
 #include "FileNames.h"
+#include "FreeFile.h"
 #include "PackageFiles.h"
 #include "StatusChannels.h"
 #include "TextFiles.h"
@@ -36,6 +37,22 @@ QString WorkspacePackage(const PublisherState& s) {
 
 void ReportLine(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, false, kBlack); }
 void ReportFailure(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, true, kRed); }
+// The step's own line, then what failed: the path and the system's reason.
+void ReportFailure(StatusChannels& status, const QString& text, const QString& reason) {
+  ReportFailure(status, text);
+  if (!reason.isEmpty()) ReportFailure(status, reason);
+}
+
+// Creates the working copy of a scene: "<stem>_temp.html", or "<stem>2_temp.html" and so on when
+// a file of the user's holds that name. Throws Error when none can be made.
+QString ReserveWorkingCopy(const QString& scenePath) {
+  const QString stem = ReplaceExtension(scenePath, QString());
+  const QString work = CreateFreeFile([&stem](int number) {
+    return stem + (number == 1 ? QString() : QString::number(number)) + QStringLiteral("_temp.html");
+  });
+  if (work.isEmpty()) throw Error(WriteFailureText(stem + QStringLiteral("_temp.html"), errno ? errno : EEXIST));
+  return work;
+}
 
 int FilesBelow(const QString& folder) {
   int count = 0;
@@ -49,18 +66,24 @@ int FilesBelow(const QString& folder) {
   return count;
 }
 
-bool CopyFile(const QString& from, const QString& to) { return CopyFileBytes(from, to) == 0; }
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-bool CopyFolderContents(const QDir& source, const QString& destination) {
-  if (!QDir(destination).exists() && !QDir().mkdir(destination)) return false;
+// Copies every entry; the first failure's path and reason go to `failure`.
+bool CopyFolderContents(const QDir& source, const QString& destination, QString& failure) {
+  if (!QDir(destination).exists() && !QDir().mkdir(destination)) {
+    failure = WriteFailureText(destination, errno ? errno : EIO);
+    return false;
+  }
   bool copied = true;
   for (const QFileInfo& entry :
        source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
     const QString target = destination + u'/' + entry.fileName();
-    if (entry.isDir())
-      copied = CopyFolderContents(QDir(entry.filePath()), target) && copied;
-    else
-      copied = CopyFile(entry.filePath(), target) && copied;
+    if (entry.isDir()) {
+      copied = CopyFolderContents(QDir(entry.filePath()), target, failure) && copied;
+    } else if (const int error = CopyFileBytes(entry.filePath(), target)) {
+      if (failure.isEmpty()) failure = WriteFailureText(target, error);
+      copied = false;
+    }
   }
   return copied;
 }
@@ -77,8 +100,16 @@ bool ExportPackage(SceneFilesHost& host, const QString& target) {
     ReportLine(host.status, Texts::tr("Export Failed. Source File Does Not Exists"));
     return false;
   }
-  CopyPackage(package, target);
-  return QFileInfo(target).isFile() && QFileInfo(target).size() == QFileInfo(package).size();
+  try {
+    CopyPackage(package, target);
+  } catch (const Error& error) {
+    ReportFailure(host.status, Texts::tr("Export Failed: %1").arg(error.text()));
+    return false;
+  }
+  QString written = target;
+  if (QFileInfo(PackageCompanionPath(package)).isFile()) written += QStringLiteral(", ") + PackageCompanionPath(target);
+  host.status.ReportStatus(Texts::tr("Package Exported To %1").arg(written), false, true, kBlue);
+  return true;
 }
 
 bool ExportModel(SceneFilesHost& host, const QString& target) {
@@ -93,15 +124,21 @@ bool ExportModel(SceneFilesHost& host, const QString& target) {
   return ExportPackage(host, target);
 }
 
-bool CopyFolder(const QString& source, const QString& destination) {
+bool CopyFolder(const QString& source, const QString& destination, QString* failure) {
+  QString reason;
+  const auto fail = [&](const QString& text) {
+    if (failure) *failure = text;
+    return false;
+  };
   const QFileInfo from(source);
-  if (!from.isDir()) return false;
+  if (!from.isDir()) return fail(Texts::tr("Cannot read %1: %2").arg(source, SystemReason(ENOENT)));
   const QString root = from.canonicalFilePath() + u'/';
   const QString target = QFileInfo(destination).absoluteFilePath();
   const QString targetParent = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
-  if (targetParent.isEmpty()) return false;                  // the destination's parent is missing
-  if ((targetParent + u'/').startsWith(root)) return false;  // it would copy into itself
-  return CopyFolderContents(QDir(from.canonicalFilePath()), target);
+  if (targetParent.isEmpty()) return fail(WriteFailureText(target, ENOENT));  // the parent is missing
+  if ((targetParent + u'/').startsWith(root)) return fail(Texts::tr("Cannot copy %1 into itself").arg(source));
+  if (!CopyFolderContents(QDir(from.canonicalFilePath()), target, reason)) return fail(reason);
+  return true;
 }
 
 QString PublishedFolder(const QString& chosenName) {
@@ -126,46 +163,53 @@ bool PublishScene(SceneFilesHost& host, const QString& chosenName) {
   const QString page = name + QStringLiteral(".html");
   try {
     WriteTextLines(packageDir + u'/' + page, host.editor.Lines());
-  } catch (const Error&) {
-    ReportFailure(status, Texts::tr("Failed To Write Scene Page"));
+  } catch (const Error& error) {
+    ReportFailure(status, Texts::tr("Failed To Write Scene Page"), error.text());
     return false;
   }
   const QString assets = packageDir + QStringLiteral("/assets");
   if (!QDir().mkdir(assets)) {
-    ReportFailure(status, Texts::tr("Failed To Create Assets Directory"));
+    ReportFailure(status, Texts::tr("Failed To Create Assets Directory"),
+                  WriteFailureText(assets, errno ? errno : EIO));
     return false;
   }
   const QString package = WorkspacePackage(s);
   const QString publishedPackage = assets + u'/' + s.runtime.PackageFileName;
-  QStringList notCopied;
-  if (!s.runtime.PackageFileName.isEmpty()) CopyPackage(package, publishedPackage);
   const QString assetsName = QStringLiteral("assets/") + s.runtime.PackageFileName;
-  const bool packageCopied = !s.runtime.PackageFileName.isEmpty() && QFileInfo(publishedPackage).isFile();
-  if (!packageCopied) notCopied << assetsName;
+  try {
+    if (s.runtime.PackageFileName.isEmpty() || !QFileInfo(package).isFile())
+      throw Error(Texts::tr("Cannot read %1: %2").arg(package, SystemReason(ENOENT)));
+    CopyPackage(package, publishedPackage);
+  } catch (const Error& error) {
+    ReportFailure(status, Texts::tr("Failed To Copy Package"), error.text());
+    return false;
+  }
   const bool companionCopied = QFileInfo(PackageCompanionPath(publishedPackage)).isFile();
-  if (packageCopied && QFileInfo(PackageCompanionPath(package)).isFile() && !companionCopied)
-    notCopied << PackageCompanionPath(assetsName);
 
+  QString failure;
   const QString shaders = packageDir + QStringLiteral("/shaders");
-  if (!CopyFolder(WorkspaceFolder(s, layout::kShadersFolder), shaders)) {
-    ReportFailure(status, Texts::tr("Failed To Create Shaders Directory"));
+  if (!CopyFolder(WorkspaceFolder(s, layout::kShadersFolder), shaders, &failure)) {
+    ReportFailure(status, Texts::tr("Failed To Create Shaders Directory"), failure);
     return false;
   }
   const QString scripts = packageDir + QStringLiteral("/o3djs");
-  if (!CopyFolder(WorkspaceFolder(s, layout::kRuntimeFolder), scripts)) {
-    ReportFailure(status, Texts::tr("Failed To Create o3djs Directory"));
+  if (!CopyFolder(WorkspaceFolder(s, layout::kRuntimeFolder), scripts, &failure)) {
+    ReportFailure(status, Texts::tr("Failed To Create o3djs Directory"), failure);
+    return false;
+  }
+  // The folder's files were written without waiting for the disk: one sync for all of them.
+  if (const int error = SyncFileSystem(packageDir)) {
+    ReportFailure(status, Texts::tr("Failed To Save Package Folder"), WriteFailureText(packageDir, error));
     return false;
   }
   status.ReportStatus(Texts::tr("Package Saved To ") + packageDir, false, true, kBlue);
   s.runtime.SceneModified = false;
 
-  QStringList holds{page};
-  if (packageCopied) holds << assetsName;
+  QStringList holds{page, assetsName};
   if (companionCopied) holds << PackageCompanionPath(assetsName);
   QString summary = Texts::tr("Folder Holds: %1, Shader Files: %2, Script Files: %3")
                         .arg(holds.join(QStringLiteral(", ")), QString::number(FilesBelow(shaders)),
                              QString::number(FilesBelow(scripts)));
-  if (!notCopied.isEmpty()) summary += Texts::tr(". Not Copied: %1").arg(notCopied.join(QStringLiteral(", ")));
   ReportLine(status, summary);
   return true;
 }
@@ -190,12 +234,21 @@ bool OpenScene(SceneFilesHost& host, const QString& path) {
       QFile::remove(s.runtime.SceneWorkPath);
 
     s.runtime.OpenScenePath = path;
-    s.runtime.SceneWorkPath = ReplaceExtension(path, QStringLiteral("_temp.html"));
+    s.runtime.SceneWorkPath.clear();
     if (!QFileInfo(path).isFile()) {
       errno = ENOENT;
       throw Error(QString());
     }
-    CopyFileReplacing(path, s.runtime.SceneWorkPath);
+    const QString work = ReserveWorkingCopy(path);
+    try {
+      CopyFileReplacing(path, work);
+    } catch (const Error&) {
+      const int error = errno;
+      QFile::remove(work);
+      errno = error;
+      throw;
+    }
+    s.runtime.SceneWorkPath = work;
     host.viewer.Navigate(s.runtime.SceneWorkPath);
     host.editor.SetLines({});
     host.editor.SetLines(ReadTextLines(s.runtime.SceneWorkPath));
@@ -218,6 +271,10 @@ bool OpenScene(SceneFilesHost& host, const QString& path) {
       host.setCaption(Texts::tr("ZORB 3D BETA Release") + QStringLiteral("  [ ") + fileName + QStringLiteral(" ]"));
     host.viewer.SetSourcePageVisible(true);
     return true;
+  } catch (const Error& error) {
+    const int code = LastErrorCode(EIO);
+    if (!error.text().isEmpty()) ReportFailure(status, error.text());
+    status.ShowSystemError(code);
   } catch (const std::exception&) {
     status.ShowSystemError(LastErrorCode(EIO));
   }
@@ -244,6 +301,10 @@ bool SaveScene(SceneFilesHost& host) {
     status.SetStatusBar(Texts::tr("Scene Saved: ") + s.runtime.OpenScenePath);
     s.runtime.SceneModified = false;
     return true;
+  } catch (const Error& error) {
+    const int code = LastErrorCode(EIO);
+    if (!error.text().isEmpty()) ReportFailure(status, error.text());
+    status.SetStatusBar(Texts::tr("Save Scene Failed: Error Code=") + QString::number(code));
   } catch (const std::exception&) {
     status.SetStatusBar(Texts::tr("Save Scene Failed: Error Code=") + QString::number(LastErrorCode(EIO)));
   }

@@ -27,8 +27,9 @@ struct SceneFilesHost {
 // True when an export target ends with ".o3dtgz" in any letter case.
 bool ExportExtensionAccepted(const QString& name);
 
-// Copies the workspace package and its companion script to `target`, overwriting. False when
-// the package is missing (reported) or the copy failed (not reported).
+// Copies the workspace package and its companion script to `target`, replacing what is there only
+// once both copies are complete, and reports what was written. False when the package is missing
+// or the copy failed (reported with the path and the system's reason; `target` is unchanged).
 bool ExportPackage(SceneFilesHost& host, const QString& target);
 
 // The Export Model command without its dialog: refuses when nothing was imported or the target's
@@ -36,8 +37,8 @@ bool ExportPackage(SceneFilesHost& host, const QString& target);
 bool ExportModel(SceneFilesHost& host, const QString& target);
 
 // Copies a folder with all its contents into `destination` (created when missing). False on any
-// failure, a missing source, or a destination inside the source.
-bool CopyFolder(const QString& source, const QString& destination);
+// failure, a missing source, or a destination inside the source; `failure` then tells what failed.
+bool CopyFolder(const QString& source, const QString& destination, QString* failure = nullptr);
 
 // The folder PublishScene makes for a chosen name: the name without its extension.
 QString PublishedFolder(const QString& chosenName);

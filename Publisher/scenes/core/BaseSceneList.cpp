@@ -12,6 +12,7 @@
 
 #include "BaseSceneRewrites.h"
 #include "Errors.h"
+#include "FileCopy.h"
 #include "SettingsFile.h"
 #include "StatusChannels.h"
 #include "gwsResourceManagerZ3D.h"
@@ -60,12 +61,11 @@ QString ClassName(const std::exception& error) {
 void Report(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, false, kBlack); }
 void ReportFailure(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, true, kRed); }
 
-// Copies the candidate over a base scene of the same name; a link of that name is replaced, not followed.
+// Copies the candidate over a base scene of the same name, which stays until the copy is complete;
+// a link of that name is replaced, not followed.
 void CopyCandidate(const QString& candidate, const QString& target) {
-  const QFileInfo existing(target);
-  if ((existing.exists() || existing.isSymLink()) && !QFile::remove(target))
-    throw Error(Texts::tr("Cannot replace %1").arg(target));
-  if (!QFile::copy(candidate, target)) throw Error(Texts::tr("Cannot copy %1 to %2").arg(candidate, target));
+  if (QFileInfo(target).isSymLink() && !QFile::remove(target)) throw Error(Texts::tr("Cannot replace %1").arg(target));
+  CopyFileReplacing(candidate, target);
 }
 
 QString CurrentBaseSceneLine(const QString& name) { return Texts::tr("Current Base Scene: ") + name; }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "Errors.h"
 #include "Pauses.h"
 #include "StatusChannels.h"
 #include "TextFiles.h"
@@ -22,7 +23,12 @@ void SaveAndShow(const QString& page, bool pauseAfter, PublisherState& state, Vi
   state.runtime.StructureDirty = false;
   ports.status.ReportStatus(QString(), true, false, kBlack);
   viewer.ScriptErrorShown = false;
-  WriteTextLines(page, ports.editor.Lines());
+  try {
+    WriteTextLines(page, ports.editor.Lines());
+  } catch (const Error& error) {  // the page on disk stays as it was, and so does the view
+    ports.status.ReportStatus(error.text(), false, true, kRed);
+    return;
+  }
   ports.pauses.Pause(kRunPause);
   ports.viewer.Navigate(page);
   if (pauseAfter) ports.pauses.Pause(kRunPause);

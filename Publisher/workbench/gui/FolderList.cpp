@@ -8,6 +8,7 @@
 #include <QStringListModel>
 #include <QUrl>
 
+#include "FileCopy.h"
 #include "FileDrops.h"
 
 namespace zorb3d {
@@ -102,7 +103,9 @@ int FolderList::CopyIntoFolder(const QStringList& files) {
   int copied = 0;
   for (const QString& file : files) {
     const QString target = path_ + QFileInfo(file).fileName();
-    if (QFileInfo(file).isFile() && !QFileInfo::exists(target) && QFile::copy(file, target)) ++copied;
+    if (QFileInfo(file).isFile() && !QFileInfo::exists(target) && CopyFileBytes(file, target) == 0 &&
+        SyncFileSystem(target) == 0)
+      ++copied;
   }
   return copied;
 }
