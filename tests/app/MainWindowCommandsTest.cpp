@@ -15,6 +15,7 @@
 #include "InfoCommands.h"
 #include "InterfaceLanguage.h"
 #include "LanguageMenu.h"
+#include "Minify.h"
 #include "ModalAnswer.h"
 #include "SceneFilesController.h"
 #include "SourceEditor.h"
@@ -101,7 +102,7 @@ TEST(MainWindowCommands, DoNotSaveThenDoNotCloseKeepsRunningWithTheChanges) {
   EXPECT_TRUE(QFile::exists(scene));
 }
 
-TEST(MainWindowCommands, CloseDeletesDebugLogsOfEveryImportedFolderAndTheMinifyBackups) {
+TEST(MainWindowCommands, CloseDeletesDebugLogsOfEveryImportedFolderAndKeepsTheMinifyBackups) {
   Publisher p;
   RuntimeState& rt = p.form.State().runtime;
   const QString a = p.m.root.write("one/debug.log", "log").section('/', 0, -2);
@@ -109,17 +110,17 @@ TEST(MainWindowCommands, CloseDeletesDebugLogsOfEveryImportedFolderAndTheMinifyB
   const QString kept = p.m.root.write("three/debug.log", "log");
   rt.ImportedAny = true;
   rt.ImportedFolders = {a, b, a};  // a folder imported twice is visited twice
+  BackupForRestore(p.form.State(), p.m.root.write("site/app.js", "var a = 1;"));
   const QString backup = p.m.workspace() + "data/backup/app.js";
-  p.m.root.write("Documents/ZORB3D/data/backup/app.js", "var a = 1;");
-  p.form.State().minify.MinifyLog.push_back({backup, p.m.root.path() + "site/app.js"});
+  ASSERT_TRUE(QFile::exists(backup));
 
   AnswerChoices({false});  // "Close"
   p.form.close();
   EXPECT_FALSE(QFile::exists(a + "/debug.log"));
   EXPECT_FALSE(QFile::exists(b + "/debug.log"));
   EXPECT_TRUE(QFile::exists(kept));
-  EXPECT_FALSE(QFile::exists(backup));
-  EXPECT_TRUE(p.form.State().minify.MinifyLog.empty());
+  EXPECT_EQ(zorb3d::testing::TempDir::read(backup), "var a = 1;");  // Restore offers it in the next session
+  EXPECT_TRUE(QFile::exists(p.m.workspace() + "data/backup/minify.log"));
 }
 
 TEST(MainWindowCommands, CheckForUpdatesStartsBrevloWithoutArgumentsOrSaysWhyNot) {
