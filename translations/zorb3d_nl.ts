@@ -553,6 +553,14 @@
         <source> Files Restored</source>
         <translation> bestanden hersteld</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
 </context>
 <context>
     <name>ModelFormats</name>

@@ -111,9 +111,11 @@ struct TJMINLOG {
   QString SourcePath;
 };
 
-// Minify runs: the files minified since the start or the last restore, and the current run's counts.
+// Minify runs: the files minified and not restored yet (kept in the backup folder across
+// sessions), and the current run's counts.
 struct MinifyState {
   std::vector<TJMINLOG> MinifyLog;
+  bool LogLoaded = false;   // the saved log has been read into MinifyLog
   int MinifyTotal = 0;      // checked entries when the run started
   int MinifyRemaining = 0;  // checked entries of the run not yet processed
 };

@@ -19,6 +19,8 @@ inline constexpr QLatin1StringView kCompletionList{"data/jsacl"};
 inline constexpr QLatin1StringView kBaseScenesFolder{"data/cbsl/"};
 inline constexpr QLatin1StringView kBackupFolder{"data/backup/"};
 inline constexpr QLatin1StringView kMinifyOutput{"data/jsmm"};
+inline constexpr QLatin1StringView kMinifyInput{"data/jsmi-XXXXXX"};      // a page's script, under a unique name
+inline constexpr QLatin1StringView kMinifyLog{"data/backup/minify.log"};  // no backup ends in .log
 
 inline constexpr QLatin1StringView kSettingsFile{"settings/zgsf"};
 inline constexpr QLatin1StringView kInstalledMarker{"settings/acs"};

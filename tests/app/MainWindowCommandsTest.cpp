@@ -15,6 +15,7 @@
 #include "InfoCommands.h"
 #include "InterfaceLanguage.h"
 #include "LanguageMenu.h"
+#include "Minify.h"
 #include "ModalAnswer.h"
 #include "SceneFilesController.h"
 #include "SourceEditor.h"
@@ -114,11 +115,17 @@ TEST(MainWindowCommands, CloseLeavesFilesTheRunDidNotMake) {
   rt.ModelFileName = "chair.stl";
   rt.PackageFileName = "mine.o3dtgz";
   rt.PackageMade = false;
+  // A minified file not restored: its backup stays for Restore in the next session.
+  BackupForRestore(p.form.State(), p.m.root.write("site/app.js", "var a = 1;"));
+  const QString backup = p.m.workspace() + "data/backup/app.js";
+  ASSERT_TRUE(QFile::exists(backup));
 
   AnswerChoices({false});  // "Close"
   p.form.close();
   for (const QString& file : {log, kept, keptCompanion, modelNamed})
     EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+  EXPECT_EQ(zorb3d::testing::TempDir::read(backup), "var a = 1;");
+  EXPECT_TRUE(QFile::exists(p.m.workspace() + "data/backup/minify.log"));
 }
 
 TEST(MainWindowCommands, CloseDeletesThePackageTheRunMade) {
@@ -132,18 +139,6 @@ TEST(MainWindowCommands, CloseDeletesThePackageTheRunMade) {
   p.form.close();
   EXPECT_FALSE(QFile::exists(made));
   EXPECT_FALSE(QFile::exists(companion));
-}
-
-TEST(MainWindowCommands, CloseDeletesTheMinifyBackups) {
-  Publisher p;
-  const QString backup = p.m.workspace() + "data/backup/app.js";
-  p.m.root.write("Documents/ZORB3D/data/backup/app.js", "var a = 1;");
-  p.form.State().minify.MinifyLog.push_back({backup, p.m.root.path() + "site/app.js"});
-
-  AnswerChoices({false});  // "Close"
-  p.form.close();
-  EXPECT_FALSE(QFile::exists(backup));
-  EXPECT_TRUE(p.form.State().minify.MinifyLog.empty());
 }
 
 TEST(MainWindowCommands, CheckForUpdatesStartsBrevloWithoutArgumentsOrSaysWhyNot) {

@@ -25,13 +25,16 @@ QStringList ListedNames(QListView* list) {
   return names;
 }
 
+// Only its script is minified; the link in the text stays as it is.
+constexpr char kPage[] = "<p>See  http://example.org  for more</p>\n<script>\nvar  p = 0 ;\n</script>\n";
+
 struct MinifyWorkbench : FolderWorkbench {
   MinifyPanel& minify() { return *frame.Folders()->Minify(); }
   QString site() const { return dir.path() + "site/"; }
   MinifyWorkbench() {
     state.paths.MinifierPath = QString(ZORB3D_STAGE_DIR) + "/norvane/ZORB3D/jsmin/jsmin";
     dir.write("site/app.js", "var  a = 1 ;  // one\n");
-    dir.write("site/page.html", "<p>  x  </p>\n");
+    dir.write("site/page.html", kPage);
     dir.write("site/notes.txt", "not listed");
     dir.write("site/lib/more.js", "var b = 2;\n");
     dir.write("elsewhere/other.js", "var c = 3;\n");
@@ -101,7 +104,8 @@ TEST(MinifyPanel, CheckedFilesAreMinifiedAndRestored) {
   }
   w.Button("SpeedButton25")->click();
   EXPECT_EQ(TempDir::read(w.site() + "app.js"), "\nvar a=1;");
-  EXPECT_EQ(TempDir::read(w.site() + "page.html"), "<p>x</p>");
+  EXPECT_EQ(TempDir::read(w.site() + "page.html"),
+            "<p>See  http://example.org  for more</p>\n<script>\nvar p=0;</script>\n");
   EXPECT_EQ(TempDir::read(w.site() + "lib/more.js"), "var b = 2;\n");  // a checked folder is not entered
   EXPECT_EQ(w.status.LineTexts().front(), "Minifying Data File 1: " + w.site() + "app.js");
   EXPECT_EQ(w.frame.PageControl()->currentIndex(), int(kSourcePage));
@@ -109,5 +113,5 @@ TEST(MinifyPanel, CheckedFilesAreMinifiedAndRestored) {
   w.Button("SpeedButton26")->click();
   EXPECT_EQ(w.status.statusBar, "2 Files Restored");
   EXPECT_EQ(TempDir::read(w.site() + "app.js"), "var  a = 1 ;  // one\n");
-  EXPECT_EQ(TempDir::read(w.site() + "page.html"), "<p>  x  </p>\n");
+  EXPECT_EQ(TempDir::read(w.site() + "page.html"), kPage);
 }

@@ -17,7 +17,6 @@
 
 #include "FilesFoldersPanel.h"
 #include "FolderPanels.h"
-#include "Minify.h"
 #include "NavigationBar.h"
 #include "SceneToolbar.h"
 #include "SourceEditor.h"
@@ -191,7 +190,6 @@ void TgwsViewPanelFrame::RefreshBrowserButtons() { folders_->RefreshBrowserButto
 void TgwsViewPanelFrame::ShutDownWorkbench() {
   sidePanels_->ShutDown();
   source_->ShutDown();
-  if (state_) DeleteMinifyBackups(state_->minify);
 }
 
 void TgwsViewPanelFrame::SelectDeclaration(int line, int column) {
