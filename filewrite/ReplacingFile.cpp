@@ -94,6 +94,12 @@ void ReplacingFile::SetPermissions(unsigned mode) {
   if (error_ == 0 && fd_ >= 0 && fchmod(fd_, mode & 07777) != 0) Fail(errno);
 }
 
+bool ReplacingFile::SyncToDisk() {
+  if (error_ == 0 && fd_ < 0) Fail(EBADF);
+  if (error_ == 0 && fsync(fd_) != 0) Fail(errno);
+  return error_ == 0;
+}
+
 bool ReplacingFile::Commit() {
   if (error_ == 0 && fd_ < 0) Fail(EBADF);
   if (error_ == 0 && sync_ == Sync::kFile && fsync(fd_) != 0) Fail(errno);

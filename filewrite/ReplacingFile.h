@@ -26,6 +26,9 @@ class ReplacingFile {
   // Writes every byte, unbuffered; false once anything failed.
   bool Write(const void* data, std::size_t size);
   bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+  // Syncs what was written so far, whatever the Sync choice: files that replace their targets
+  // together are each on the disk before the first is renamed. False once anything failed.
+  bool SyncToDisk();
   // Syncs, closes and renames over the target; false (target untouched) on any failure.
   bool Commit();
   // Drops what was written; the target stays as it was.

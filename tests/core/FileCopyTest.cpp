@@ -117,7 +117,9 @@ TEST(WritesOnAFullDisk, LeaveTheOldFileAndSayWhy) {
   EXPECT_EQ(CopyFileBytes(source, target), EFBIG);
   filewrite::ReplacingFile file(QFile::encodeName(target).toStdString());
   EXPECT_TRUE(file.Write("small"));
+  EXPECT_TRUE(file.SyncToDisk());
   EXPECT_FALSE(file.Write(large.constData(), std::size_t(large.size())));
+  EXPECT_FALSE(file.SyncToDisk());
   EXPECT_FALSE(file.Commit());
   EXPECT_EQ(file.Error(), EFBIG);
 
