@@ -2,17 +2,16 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "Base64.h"
 #include "ConversionError.h"
+#include "ReplacingFile.h"
 
 namespace o3dconverter {
 namespace {
@@ -62,47 +61,44 @@ std::vector<std::uint8_t> gzipTar(const Package& package, const std::string& glt
   return bytes;
 }
 
-// A file written under a temporary name in the target's folder, renamed into place by commit().
-class PendingFile {
+// Throws the error of a file that failed, naming the path it was written for.
+void throwIfFailed(const filewrite::ReplacingFile& file, const std::string& path) {
+  if (file.Error() != 0) throw ConversionError("cannot write " + path + ": " + filewrite::Reason(file.Error()));
+}
+
+// The file at `path`, when there is one, kept under a second name beside it (a hard link) while
+// it is being replaced, so that restore() can put it back; the second name goes in the end.
+class KeptFile {
  public:
-  PendingFile(const std::string& target, const void* data, std::size_t size) : target_(target) {
-    std::string pattern = target + ".partial-XXXXXX";
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) throw ConversionError("cannot write " + target + ": " + std::strerror(errno));
-    temporary_ = pattern;
-    const auto* cursor = static_cast<const char*>(data);
-    std::size_t left = size;
-    while (left > 0) {
-      const ssize_t written = ::write(fd, cursor, left);
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0) {
-        const int error = errno;
-        ::close(fd);
-        throw ConversionError("cannot write " + target + ": " + std::strerror(error ? error : EIO));
-      }
-      cursor += written;
-      left -= static_cast<std::size_t>(written);
-    }
-    if (::fchmod(fd, 0644) != 0 || ::close(fd) != 0) {
-      throw ConversionError("cannot write " + target + ": " + std::strerror(errno));
+  explicit KeptFile(const std::string& path) : path_(path) {
+    const std::filesystem::path file(path);
+    const std::string kept =
+        (file.parent_path() / ("." + file.filename().string() + ".kept-" + std::to_string(::getpid()))).string();
+    if (::link(path.c_str(), kept.c_str()) == 0) {
+      kept_ = kept;
+    } else {
+      existed_ = errno != ENOENT;
     }
   }
-  PendingFile(const PendingFile&) = delete;
-  PendingFile& operator=(const PendingFile&) = delete;
-  ~PendingFile() {
-    if (!temporary_.empty()) std::remove(temporary_.c_str());
+  KeptFile(const KeptFile&) = delete;
+  KeptFile& operator=(const KeptFile&) = delete;
+  ~KeptFile() {
+    if (!kept_.empty()) ::unlink(kept_.c_str());
   }
 
-  void commit() {
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-      throw ConversionError("cannot write " + target_ + ": " + std::strerror(errno));
+  // Puts the kept file back, or removes the one at the path when there was none before.
+  void restore() {
+    if (!kept_.empty()) {
+      if (std::rename(kept_.c_str(), path_.c_str()) == 0) kept_.clear();
+    } else if (!existed_) {
+      ::unlink(path_.c_str());
     }
-    temporary_.clear();
   }
 
  private:
-  std::string target_;
-  std::string temporary_;
+  std::string path_;
+  std::string kept_;
+  bool existed_ = false;  // though it could not be kept (a file system without hard links)
 };
 
 }  // namespace
@@ -124,14 +120,23 @@ void writePackageFiles(const Package& package, const std::string& outputPath, co
   const std::vector<std::uint8_t> bytes = packageBytes(package, options);
   const std::string script = companionScript(std::filesystem::path(outputPath).filename().string(), bytes);
   const std::string scriptPath = outputPath + ".js";
-  PendingFile packageFile(outputPath, bytes.data(), bytes.size());
-  PendingFile scriptFile(scriptPath, script.data(), script.size());
-  scriptFile.commit();
-  try {
-    packageFile.commit();
-  } catch (...) {
-    std::remove(scriptPath.c_str());
-    throw;
+  // Both files whole on the disk before either replaces anything; a failure until then removes
+  // the temporary files and leaves the earlier package and companion as they were.
+  filewrite::ReplacingFile packageFile(outputPath);
+  packageFile.Write(bytes.data(), bytes.size());
+  packageFile.Finish();
+  throwIfFailed(packageFile, outputPath);
+  filewrite::ReplacingFile scriptFile(scriptPath);
+  scriptFile.Write(script);
+  scriptFile.Finish();
+  throwIfFailed(scriptFile, scriptPath);
+  // Then the companion, and the package: should the package fail to take its place, the earlier
+  // companion comes back.
+  KeptFile earlierScript(scriptFile.Target());
+  if (!scriptFile.Commit()) throwIfFailed(scriptFile, scriptPath);
+  if (!packageFile.Commit()) {
+    earlierScript.restore();
+    throwIfFailed(packageFile, outputPath);
   }
 }
 

@@ -17,7 +17,9 @@ std::vector<std::uint8_t> packageBytes(const Package& package, const ConversionO
 // The text of the companion script for a package file called packageName.
 std::string companionScript(const std::string& packageName, const std::vector<std::uint8_t>& packageBytes);
 
-// Both files appear whole or not at all. Throws ConversionError.
+// Both files appear whole or not at all: each is written and synced beside its target before either
+// replaces anything, and a failure leaves the earlier files as they were and no temporary file.
+// Throws ConversionError ("cannot write PATH: REASON").
 void writePackageFiles(const Package& package, const std::string& outputPath, const ConversionOptions& options);
 
 }  // namespace o3dconverter

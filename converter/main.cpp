@@ -1,5 +1,6 @@
 // o3dConverter [switches] "in.dae" "out.o3dtgz": converts a COLLADA document into a package.
 // Exit codes: 0 converted, 1 the conversion failed, 2 the command line is wrong.
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -25,6 +26,9 @@ std::string oneLine(std::string text) {
 
 int main(int argc, char** argv) {
   using namespace o3dconverter;
+  // Past a file size limit a write fails as on a full disk, instead of a signal ending the program
+  // with its temporary files left behind.
+  std::signal(SIGXFSZ, SIG_IGN);
   CommandLine line;
   try {
     line = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));

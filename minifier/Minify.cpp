@@ -1,5 +1,8 @@
 #include "Minify.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "Buffers.h"
 #include "ByteClasses.h"
 
@@ -17,7 +20,7 @@ struct Stopped {
 // copied whole on the way.
 class Minifier {
  public:
-  Minifier(std::string_view in, std::string& out) : in_(in), out_(out, in.size() + in.size() / 8 + 64) {}
+  Minifier(const Input& in, const Output& out) : in_(in), out_(out) {}
 
   Failure Run() {
     Failure failure = Failure::kNone;
@@ -147,7 +150,7 @@ class Minifier {
   }
 
   // With `a_` and `b_` plain, every step up to the next character that is not plain writes `a_`:
-  // one copy of the whole run instead.
+  // one copy of the whole run instead (as far as the input buffer holds it; the next call takes the rest).
   void CopyPlainRun() {
     const std::string_view run = in_.TakePlainRun();
     if (run.empty()) return;
@@ -190,6 +193,14 @@ std::string_view FailureMessage(Failure failure) {
   return {};
 }
 
-Failure Minify(std::string_view in, std::string& out) { return Minifier(in, out).Run(); }
+Failure Minify(std::string_view in, std::string& out) {
+  return Minifier(Input(in), Output(out, in.size() + in.size() / 8 + 64)).Run();
+}
+
+Failure Minify(Source& in, Sink& out, std::size_t bufferSize) {
+  bufferSize = std::max<std::size_t>(bufferSize, 1);
+  const std::unique_ptr<char[]> buffers(new char[2 * bufferSize]);
+  return Minifier(Input(in, buffers.get(), bufferSize), Output(out, buffers.get() + bufferSize, bufferSize)).Run();
+}
 
 }  // namespace jsmin

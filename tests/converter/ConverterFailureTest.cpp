@@ -3,12 +3,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <cerrno>
+#include <cstring>
+#include <map>
 
 #include "ConverterRun.h"
+#include "FileSizeLimit.h"
 #include "TempDir.h"
 
 using namespace converter_testing;
+using zorb3d::testing::FileSizeLimit;
 using zorb3d::testing::TempDir;
 
 namespace {
@@ -150,6 +156,53 @@ TEST(ConverterInput, AFolderIsRefused) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_TRUE(run.standardError.contains(u"a folder, not a file")) << run.standardError.toStdString();
   EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A disk that fills up while the package or its companion is written: the one line names the file
+// and the reason, an earlier package and companion stay as they were, no temporary file is left.
+TEST(ConverterOutput, AFullDiskLeavesTheEarlierFilesAndNoOthers) {
+  const QString input = fixture(QStringLiteral("cube_plain.dae"));
+  TempDir sizes;
+  const QString probe = sizes.file(QStringLiteral("probe.o3dtgz"));
+  ASSERT_EQ(runConverter({input, probe}).exitCode, 0);
+  const qint64 packageSize = QFileInfo(probe).size();
+  const qint64 scriptSize = QFileInfo(probe + QStringLiteral(".js")).size();
+  ASSERT_GT(scriptSize, packageSize);
+
+  struct Case {
+    qint64 limit;
+    bool earlierFiles;
+    const char* failing;  // the file named in the message
+  };
+  const Case cases[] = {
+      {packageSize / 2, true, "model.o3dtgz"},
+      {packageSize / 2, false, "model.o3dtgz"},
+      {(packageSize + scriptSize) / 2, true, "model.o3dtgz.js"},
+      {(packageSize + scriptSize) / 2, false, "model.o3dtgz.js"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.failing) + (c.earlierFiles ? " over earlier files" : " in an empty folder"));
+    TempDir dir;
+    const QString output = dir.file(QStringLiteral("model.o3dtgz"));
+    std::map<QString, QByteArray> earlier;
+    if (c.earlierFiles) {
+      earlier[QStringLiteral("model.o3dtgz")] = "the earlier package";
+      earlier[QStringLiteral("model.o3dtgz.js")] = "o3djs.io.packageArrived(\"model.o3dtgz\", \"earlier\");\n";
+      for (const auto& [name, bytes] : earlier) dir.write(name, bytes);
+    }
+    RunResult run;
+    {
+      const FileSizeLimit limit(static_cast<rlim_t>(c.limit));
+      run = runConverter({input, output});
+    }
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.standardError.trimmed(), QStringLiteral("o3dConverter: cannot write ") + dir.file(c.failing) +
+                                               QStringLiteral(": ") + QString::fromUtf8(std::strerror(EFBIG)));
+    std::map<QString, QByteArray> after;
+    const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) after[name] = TempDir::read(dir.file(name));
+    EXPECT_TRUE(after == earlier) << "the folder holds: " << names.join(u' ').toStdString();
+  }
 }
 
 TEST(ConverterOutput, ReplacesAnEarlierPackage) {

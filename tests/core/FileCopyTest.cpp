@@ -118,6 +118,7 @@ TEST(WritesOnAFullDisk, LeaveTheOldFileAndSayWhy) {
   filewrite::ReplacingFile file(QFile::encodeName(target).toStdString());
   EXPECT_TRUE(file.Write("small"));
   EXPECT_FALSE(file.Write(large.constData(), std::size_t(large.size())));
+  EXPECT_FALSE(file.Finish());
   EXPECT_FALSE(file.Commit());
   EXPECT_EQ(file.Error(), EFBIG);
 

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -68,7 +69,44 @@ std::string CaseBytes(const nlohmann::json& value) {
   return value.get<std::string>();
 }
 
+// Hands out the text in reads of the full size, one byte and half the size in turn, as a pipe may.
+class PieceSource final : public jsmin::Source {
+ public:
+  explicit PieceSource(std::string_view text) : text_(text) {}
+  std::size_t Read(char* buffer, std::size_t size) override {
+    const std::size_t lengths[] = {size, 1, size / 2 + 1};
+    const std::size_t length = std::min({lengths[reads_++ % 3], size, text_.size()});
+    std::memcpy(buffer, text_.data(), length);
+    text_.remove_prefix(length);
+    return length;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t reads_ = 0;
+};
+
+class StringSink final : public jsmin::Sink {
+ public:
+  explicit StringSink(Streamed& run) : run_(run) {}
+  void Write(std::string_view bytes) override {
+    run_.output.append(bytes);
+    run_.largestWrite = std::max(run_.largestWrite, bytes.size());
+  }
+
+ private:
+  Streamed& run_;
+};
+
 }  // namespace
+
+Streamed MinifyStreamed(std::string_view in, std::size_t bufferSize) {
+  Streamed run;
+  PieceSource source(in);
+  StringSink sink(run);
+  run.failure = jsmin::Minify(source, sink, bufferSize);
+  return run;
+}
 
 void PrintTo(const MinifyCase& c, std::ostream* out) { *out << c.name; }
 

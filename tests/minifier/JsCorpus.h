@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "Minify.h"
 
 namespace jsmin_testing {
 
@@ -36,6 +39,15 @@ struct MinifyCase {
 };
 void PrintTo(const MinifyCase& c, std::ostream* out);
 std::vector<MinifyCase> RecordedCases();
+
+// A run of the streaming minifier with buffers of `bufferSize` bytes, the input read in pieces of
+// varying lengths up to that size.
+struct Streamed {
+  jsmin::Failure failure = jsmin::Failure::kNone;
+  std::string output;
+  std::size_t largestWrite = 0;  // the longest piece the output was handed
+};
+Streamed MinifyStreamed(std::string_view in, std::size_t bufferSize);
 
 // A test name for gtest from a file or case name (letters and digits only).
 std::string TestName(const std::string& name);

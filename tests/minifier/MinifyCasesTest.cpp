@@ -53,9 +53,40 @@ TEST_P(MinifyCases, WritesAndReportsAsTheClassicProgram) {
   EXPECT_EQ(error, c.error);
 }
 
+// The same through the streaming entry point, its buffers so small that every literal, comment and
+// run of spaces straddles their ends.
+TEST_P(MinifyCases, WritesTheSameThroughSmallBuffers) {
+  const MinifyCase& c = GetParam();
+  for (const std::size_t bufferSize : {1, 2, 3, 7}) {
+    const Streamed run = MinifyStreamed(c.input, bufferSize);
+    EXPECT_EQ(run.output, c.output) << bufferSize << "-byte buffers";
+    EXPECT_EQ(run.failure == jsmin::Failure::kNone ? 0 : 1, c.exitCode) << bufferSize << "-byte buffers";
+    EXPECT_LE(run.largestWrite, bufferSize);
+  }
+}
+
 auto CaseName = [](const auto& info) { return TestName(info.param.name); };
 INSTANTIATE_TEST_SUITE_P(Recorded, MinifyCases, ::testing::ValuesIn(RecordedCases()), CaseName);
 INSTANTIATE_TEST_SUITE_P(Own, MinifyCases, ::testing::ValuesIn(OwnCases()), CaseName);
+
+// Each construct at every offset against the ends of 8-byte buffers gives what the whole text in
+// memory gives.
+TEST(MinifyStreaming, GivesTheSameAtEveryBufferOffset) {
+  const char* const kTexts[] = {
+      "/* a block ** comment */b", "// a line comment\r\nb", "'it\\'s \"quoted\"'+`t`;b", "/[/\\]]+\\//g.test(b)",
+      "a - -b + ++c\t \t  d",      "/* unterminated *",      "'unterminated\\",           "/[unterminated/",
+  };
+  for (const char* text : kTexts) {
+    for (int offset = 0; offset < 16; ++offset) {
+      const std::string input = std::string(offset, 'x') + "=" + text;
+      std::string whole;
+      const jsmin::Failure failure = jsmin::Minify(input, whole);
+      const Streamed run = MinifyStreamed(input, 8);
+      EXPECT_EQ(run.output, whole) << input;
+      EXPECT_EQ(run.failure, failure) << input;
+    }
+  }
+}
 
 TEST(MinifyCasesFile, HoldsEveryCase) { EXPECT_EQ(RecordedCases().size(), 47u); }
 

@@ -23,6 +23,21 @@ TEST_P(ClassicOutput, IsByteIdentical) {
                                  << std::string(ours, out.end()).substr(0, 80);
 }
 
+// Through the streaming entry point, also with buffers of one byte: each read and each write then
+// falls inside a literal, a comment or a run of plain characters somewhere.
+TEST_P(ClassicOutput, IsByteIdenticalThroughTheStream) {
+  const std::string source = ReadBytes(GetParam().source);
+  const std::string expected = Gunzip(GetParam().expected);
+  ASSERT_FALSE(expected.empty());
+  for (const std::size_t bufferSize : {std::size_t{1}, std::size_t{61}, jsmin::kStreamBuffer}) {
+    const Streamed run = MinifyStreamed(source, bufferSize);
+    EXPECT_EQ(run.failure, jsmin::Failure::kNone);
+    EXPECT_TRUE(run.output == expected) << bufferSize << "-byte buffers: " << run.output.size() << " bytes instead of "
+                                        << expected.size();
+    EXPECT_LE(run.largestWrite, bufferSize);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, ClassicOutput, ::testing::ValuesIn(ExpectedCases()),
                          [](const auto& info) { return TestName(info.param.source.filename().string()); });
 
