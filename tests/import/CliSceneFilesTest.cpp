@@ -89,7 +89,7 @@ TEST(CliSceneFiles, PublishWritesTheFolderAndTheSameZip) {
 
   const CliRun again = Cli(dir, {"publish", "--workspace", ws, "--out", folder});
   EXPECT_EQ(again.exitCode, 1);
-  EXPECT_EQ(again.err.trimmed(), "Failed To Create Package Directory");
+  EXPECT_EQ(again.err.trimmed(), "Failed To Create Package Directory\nCannot write " + folder + ": File exists");
   EXPECT_EQ(FolderFiles(folder), files);
 }
 

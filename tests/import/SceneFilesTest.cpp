@@ -178,7 +178,8 @@ TEST(PublishScene, SecondPublishIsRefused) {
   s.editor.lines = {"changed"};
   s.status.lines.clear();
   EXPECT_FALSE(PublishScene(s.host, s.dir.path() + "demo.o3d"));
-  ASSERT_EQ(s.status.LineTexts(), QStringList{"Failed To Create Package Directory"});
+  ASSERT_EQ(s.status.LineTexts(),
+            (QStringList{"Failed To Create Package Directory", "Cannot write " + s.dir.path() + "demo: File exists"}));
   EXPECT_TRUE(s.status.lines[0].bold);
   EXPECT_EQ(s.status.lines[0].colour, kRed);
   EXPECT_TRUE(s.state.runtime.SceneModified);
@@ -210,9 +211,7 @@ TEST(PublishScene, EachFailingStepIsNamedAndKeepsWhatWasMade) {
     const QString chosen = s.dir.path() + (missingParent ? "nowhere/page.o3d" : "page.o3d");
     EXPECT_FALSE(PublishScene(s.host, chosen)) << c.name;
     EXPECT_EQ(s.status.LineTexts().value(0), c.line) << c.name;
-    if (!missingParent) {
-      EXPECT_TRUE(s.status.LineTexts().value(1).endsWith(": No such file or directory")) << c.name;
-    }
+    EXPECT_TRUE(s.status.LineTexts().value(1).endsWith(": No such file or directory")) << c.name;
     EXPECT_TRUE(s.state.runtime.SceneModified) << c.name;
     if (!missingParent) {
       EXPECT_EQ(FilesBelow(s.dir.path() + "page"), c.left) << c.name;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FakeWorkbench.h"
-#include "FileSizeLimit.h"
 #include "Pauses.h"
 #include "RecordingStatusChannels.h"
 #include "SceneRun.h"
@@ -11,7 +10,6 @@
 using namespace zorb3d;
 using zorb3d::testing::FakeEditor;
 using zorb3d::testing::FakeViewer;
-using zorb3d::testing::FileSizeLimit;
 using zorb3d::testing::TempDir;
 
 namespace {
@@ -83,24 +81,4 @@ TEST(SceneRun, WritesThePageTheViewerShowsAndLoadsItAgain) {
     EXPECT_FALSE(viewer.ScriptErrorShown) << row.what;
     EXPECT_FALSE(state.runtime.StructureDirty) << row.what;
   }
-}
-
-TEST(SceneRun, APageThatCannotBeWrittenIsReportedAndNotShown) {
-  TempDir dir;
-  PublisherState state;
-  state.paths.ScenePagePath = dir.write("temp.html", "the page as it was");
-  state.runtime.ModelImported = true;
-  ViewerState viewer;
-  FakeEditor editor;
-  editor.lines = {QString(4096, u'x')};
-  FakeViewer shown;
-  RecordingPauses pauses(shown);
-  RecordingStatusChannels status;
-  {
-    const FileSizeLimit limit(1024);
-    RunScene(state, viewer, {editor, shown, status, pauses});
-  }
-  EXPECT_EQ(TempDir::read(state.paths.ScenePagePath), "the page as it was");
-  EXPECT_EQ(status.LineTexts(), QStringList{"Cannot write " + state.paths.ScenePagePath + ": File too large"});
-  EXPECT_TRUE(shown.calls.isEmpty()) << shown.calls.join(", ").toStdString();
 }

@@ -1,5 +1,7 @@
 #include "SceneFiles.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -155,8 +157,9 @@ bool PublishScene(SceneFilesHost& host, const QString& chosenName) {
   }
   const QString packageDir = PublishedFolder(chosenName);
   const QString name = FileName(packageDir);
-  if (QFileInfo::exists(packageDir) || !QDir().mkdir(packageDir)) {
-    ReportFailure(status, Texts::tr("Failed To Create Package Directory"));
+  // A folder of that name, even an empty one, is never published into.
+  if (::mkdir(QFile::encodeName(packageDir).constData(), 0777) != 0) {
+    ReportFailure(status, Texts::tr("Failed To Create Package Directory"), WriteFailureText(packageDir, errno));
     return false;
   }
   BlankViewer(host.viewer);

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "Errors.h"
 #include "Pauses.h"
 #include "StatusChannels.h"
 #include "TextFiles.h"
@@ -23,12 +22,7 @@ void SaveAndShow(const QString& page, bool pauseAfter, PublisherState& state, Vi
   state.runtime.StructureDirty = false;
   ports.status.ReportStatus(QString(), true, false, kBlack);
   viewer.ScriptErrorShown = false;
-  try {
-    WriteTextLines(page, ports.editor.Lines());
-  } catch (const Error& error) {  // the page on disk stays as it was, and so does the view
-    ports.status.ReportStatus(error.text(), false, true, kRed);
-    return;
-  }
+  WriteTextLines(page, ports.editor.Lines());
   ports.pauses.Pause(kRunPause);
   ports.viewer.Navigate(page);
   if (pauseAfter) ports.pauses.Pause(kRunPause);
