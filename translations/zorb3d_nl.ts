@@ -8,10 +8,6 @@
         <translation>Kan %1 niet vervangen</translation>
     </message>
     <message>
-        <source>Cannot copy %1 to %2</source>
-        <translation>Kan %1 niet naar %2 kopiëren</translation>
-    </message>
-    <message>
         <source>Current Base Scene: </source>
         <translation>Huidige basisscène: </translation>
     </message>
@@ -295,6 +291,17 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileCopy</name>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
     </message>
 </context>
 <context>
@@ -668,6 +675,13 @@
     </message>
 </context>
 <context>
+    <name>PackageFiles</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+</context>
+<context>
     <name>Pictures</name>
     <message>
         <source>Interactive 3D scenes for the web</source>
@@ -728,10 +742,6 @@
         <translation>Map bevat: %1, shaderbestanden: %2, scriptbestanden: %3</translation>
     </message>
     <message>
-        <source>. Not Copied: %1</source>
-        <translation>. Niet gekopieerd: %1</translation>
-    </message>
-    <message>
         <source>Please wait until the scene has been opened</source>
         <translation>Wacht tot de scène is geopend</translation>
     </message>
@@ -790,6 +800,30 @@
     <message>
         <source>Save Scene Changes?</source>
         <translation>Wijzigingen in scène opslaan?</translation>
+    </message>
+    <message>
+        <source>Export Failed: %1</source>
+        <translation>Exporteren Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Package Exported To %1</source>
+        <translation>Pakket Geëxporteerd Naar %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot copy %1 into itself</source>
+        <translation>Kan %1 niet naar zichzelf kopiëren</translation>
+    </message>
+    <message>
+        <source>Failed To Copy Package</source>
+        <translation>Kopiëren Van Pakket Mislukt</translation>
+    </message>
+    <message>
+        <source>Failed To Save Package Folder</source>
+        <translation>Opslaan Van Pakketmap Mislukt</translation>
     </message>
 </context>
 <context>
@@ -993,10 +1027,6 @@
         <source>Cannot read %1: %2</source>
         <translation>Kan %1 niet lezen: %2</translation>
     </message>
-    <message>
-        <source>Cannot write %1: %2</source>
-        <translation>Kan %1 niet schrijven: %2</translation>
-    </message>
 </context>
 <context>
     <name>TextureConversion</name>
@@ -1015,6 +1045,10 @@
     <message>
         <source>Cannot write the texture %1: %2</source>
         <translation>Kan de texture %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write the texture %1</source>
+        <translation>Kan de textuur %1 niet schrijven</translation>
     </message>
 </context>
 <context>
