@@ -17,6 +17,7 @@ namespace filewrite {
 namespace {
 
 constexpr std::size_t kCopyPiece = std::size_t{1} << 18;
+constexpr std::size_t kLongestName = NAME_MAX;
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -62,7 +63,10 @@ ReplacingFile::ReplacingFile(const std::string& target, Sync sync) : target_(Res
     error_ = EISDIR;
     return;
   }
-  const std::string prefix = FolderOf(target_) + "/." + NameOf(target_) + ".";
+  // ".<name>.xxxxxx" beside the target; for a name near the longest a folder takes, ".zorb3d-xxxxxx".
+  const std::string name = NameOf(target_);
+  const std::string prefix =
+      FolderOf(target_) + (name.size() + 8 <= kLongestName ? "/." + name + "." : std::string("/.zorb3d-"));
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string candidate = prefix + UniqueSuffix();
     fd_ = open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
 
   zorb3d::SingleInstance instance;
   if (!instance.Claim()) {
+    zorb3d::SingleInstance::AskRunningToComeForward();
     const QString running = Texts::tr("zorb 3D is Already Running");
     std::fputs((running + u'\n').toLocal8Bit().constData(), stderr);
     QMessageBox box(QMessageBox::Information, QString::fromLatin1(zorb3d::kApplicationTitle), running, QMessageBox::Ok);
@@ -58,5 +59,11 @@ int main(int argc, char** argv) {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     mainForm.move(screen->availableGeometry().center() - mainForm.rect().center());
   mainForm.show();
+  QObject::connect(&instance, &zorb3d::SingleInstance::ComeForwardRequested, &mainForm, [&mainForm] {
+    mainForm.setWindowState((mainForm.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    mainForm.show();
+    mainForm.raise();
+    mainForm.activateWindow();
+  });
   return app.exec();
 }

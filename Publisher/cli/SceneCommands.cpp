@@ -1,7 +1,13 @@
 #include "SceneCommands.h"
 
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
 
 #include "CliPorts.h"
 #include "CommandLine.h"
@@ -15,6 +21,8 @@
 
 namespace zorb3d::cli {
 namespace {
+
+const QString kPackageExtension = QStringLiteral(".o3dtgz");
 
 // The console, with the status bar's texts shown as lines too; failures (red lines) go to
 // standard error.
@@ -36,7 +44,14 @@ class SceneConsole : public ConsoleStatusChannels {
 // when there is none.
 QString ChoosePackage(const Arguments& arguments, const QString& assets) {
   if (const auto named = arguments.Value(QStringLiteral("--package"))) {
-    if (!QFileInfo(assets + *named).isFile()) throw Error(QStringLiteral("No package %1 in %2").arg(*named, assets));
+    // A plain file name of the assets folder: no folder part, no way out of it.
+    if (named->contains(u'/') || !named->endsWith(kPackageExtension, Qt::CaseInsensitive) ||
+        *named == kPackageExtension)
+      throw Error(QStringLiteral("--package takes the file name of a package in %1, ending in %2: %3")
+                      .arg(assets, kPackageExtension, *named));
+    const QFileInfo package(assets + *named);
+    if (!package.isFile() || package.canonicalPath() != QFileInfo(assets).canonicalFilePath())
+      throw Error(QStringLiteral("No package %1 in %2").arg(*named, assets));
     return *named;
   }
   const QStringList packages = QDir(assets).entryList({QStringLiteral("*.o3dtgz")}, QDir::Files, QDir::Name);
@@ -58,6 +73,35 @@ PublisherState Workspace(const Arguments& arguments) {
   state.runtime.PackageFileName = ChoosePackage(arguments, assets);
   state.runtime.ModelImported = !state.runtime.PackageFileName.isEmpty();
   return state;
+}
+
+// The page must load the package that is published beside it.
+void CheckPageLoadsThePackage(const QStringList& page, const QString& package, const QString& pagePath) {
+  static const QRegularExpression reference(QStringLiteral("assets/([^'\"\\s<>]+\\.o3dtgz)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+  QStringList loaded;
+  for (const QString& line : page) {
+    for (auto it = reference.globalMatch(line); it.hasNext();) {
+      const QString name = it.next().captured(1);
+      if (name == package) return;
+      loaded << name;
+    }
+  }
+  if (!loaded.isEmpty())
+    throw Error(QStringLiteral("The page %1 loads %2, not the package %3: name it with --package")
+                    .arg(pagePath, loaded.join(QStringLiteral(", ")), package));
+}
+
+// Where the archive goes must take a file, before anything is written.
+void CheckArchiveTarget(const QString& zipPath, const QString& folder) {
+  if ((zipPath + u'/').startsWith(folder + u'/'))
+    throw Error(QStringLiteral("The archive %1 cannot be written inside the folder it holds").arg(zipPath));
+  const QFileInfo target(zipPath);
+  if (target.isDir()) throw Error(QStringLiteral("The archive %1 is a folder").arg(zipPath));
+  const QString parent = target.absolutePath();
+  if (!QFileInfo(parent).isDir()) throw Error(QStringLiteral("The archive's folder %1 does not exist").arg(parent));
+  if (::access(QFile::encodeName(parent).constData(), W_OK) != 0)
+    throw Error(QStringLiteral("Cannot write %1: %2").arg(zipPath, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 QString OutPath(const Arguments& arguments) {
@@ -92,11 +136,11 @@ int Publish(const QStringList& argumentList) {
     return kDeclined;
   }
   editor.SetLines(ReadTextLines(state.paths.ScenePagePath));
+  CheckPageLoadsThePackage(editor.Lines(), state.runtime.PackageFileName, state.paths.ScenePagePath);
   const QString folder = OutPath(arguments);
   const std::optional<QString> zip = arguments.Value(QStringLiteral("--zip"));
   const QString zipPath = zip ? QDir::cleanPath(QFileInfo(*zip).absoluteFilePath()) : QString();
-  if (zip && (zipPath + u'/').startsWith(folder + u'/'))
-    throw Error(QStringLiteral("The archive %1 cannot be written inside the folder it holds").arg(zipPath));
+  if (zip) CheckArchiveTarget(zipPath, folder);
   // The extension PublishScene drops, so that the folder is exactly --out.
   if (!PublishScene(host, folder + QStringLiteral(".o3d"))) return kDeclined;
   if (zip) {

@@ -1,6 +1,8 @@
 #include "TranslateCommand.h"
 
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 #include "CommandLine.h"
 #include "ConsoleStatusChannels.h"
@@ -30,6 +32,9 @@ int Translate(const QStringList& argumentList) {
   const ConverterOptions options = ModelOptionsFrom(arguments);
   const ModelFormat& format = TranslatedFormatOf(model);
   if (!QFileInfo(model).isFile()) throw Error(QStringLiteral("%1 does not exist").arg(model));
+  if (!QFileInfo(model).isFile())
+    throw Error(QStringLiteral("Cannot read %1: %2")
+                    .arg(model, QString::fromLocal8Bit(std::strerror(QFileInfo(model).isDir() ? EISDIR : ENOENT))));
   if (format.binaryRefusal && !IsAsciiFile(model)) throw Error(QLatin1String(format.binaryRefusal));
   const std::optional<QString> out = arguments.Value(QStringLiteral("--out"));
   const QString target = out.value_or(TemporaryDocumentPath(model));

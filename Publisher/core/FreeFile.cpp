@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 
 namespace zorb3d {
@@ -21,21 +20,7 @@ Reservation CreateNew(const QString& path) {
 
 }  // namespace
 
-Reservation ReserveFile(const QString& path) {
-  const Reservation reservation = CreateNew(path);
-  if (reservation != Reservation::Made) return reservation;
-  // The writer's temporary sibling is ".<name>.xxxxxx": a name eight characters longer.
-  const QFileInfo info(path);
-  const QString sibling = info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".zorb3d");
-  if (CreateNew(sibling) == Reservation::Impossible) {
-    const int error = errno;
-    QFile::remove(path);
-    errno = error;
-    return Reservation::Impossible;
-  }
-  QFile::remove(sibling);
-  return Reservation::Made;
-}
+Reservation ReserveFile(const QString& path) { return CreateNew(path); }
 
 QString CreateFreeFile(const std::function<QString(int)>& nameFor, int tries) {
   for (int number = 1; number <= tries; ++number) {

@@ -9,8 +9,7 @@ namespace zorb3d {
 
 enum class Reservation { Made, Taken, Impossible };
 
-// Creates the empty file at `path` only when nothing stands there, and only where the checked
-// writer can also put the temporary sibling it writes first.
+// Creates the empty file at `path` only when nothing stands there.
 Reservation ReserveFile(const QString& path);
 
 // Creates the first free one of nameFor(1), nameFor(2), ... (at most `tries`). Returns its path,

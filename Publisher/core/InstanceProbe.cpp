@@ -1,5 +1,7 @@
 #include "InstanceProbe.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,12 +41,65 @@ QString PublisherSocketName() {
   return candidates.last() + QStringLiteral("/TgwsMainForm");  // a socket there just fails to listen
 }
 
-bool PublisherIsRunning() {
+QString PublisherLockPath() { return PublisherSocketName() + QStringLiteral(".lock"); }
+
+namespace {
+
+enum class LockState { Taken, HeldElsewhere, Unavailable };
+
+LockState TakeLock(int& fd) {
+  fd = ::open(QFile::encodeName(PublisherLockPath()).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  if (fd < 0) return LockState::Unavailable;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return LockState::Taken;
+  const bool held = errno == EWOULDBLOCK;
+  ::close(fd);
+  fd = -1;
+  return held ? LockState::HeldElsewhere : LockState::Unavailable;
+}
+
+bool AnswersOnSocket() {
   QLocalSocket socket;
   socket.connectToServer(PublisherSocketName());
   const bool answered = socket.waitForConnected(500);
   socket.abort();
   return answered;
+}
+
+}  // namespace
+
+PublisherLock::~PublisherLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool PublisherLock::TryAcquire() {
+  if (fd_ >= 0) return true;
+  // A probe holds the lock for an instant: only a lock still held a little later is a publisher.
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    switch (TakeLock(fd_)) {
+      case LockState::Taken:
+        return true;
+      case LockState::HeldElsewhere:
+        ::usleep(20000);
+        continue;
+      case LockState::Unavailable:
+        return !AnswersOnSocket();
+    }
+  }
+  return false;
+}
+
+bool PublisherIsRunning() {
+  int fd = -1;
+  switch (TakeLock(fd)) {
+    case LockState::Taken:
+      ::close(fd);  // nobody holds it
+      return false;
+    case LockState::HeldElsewhere:
+      return true;
+    case LockState::Unavailable:
+      break;
+  }
+  return AnswersOnSocket();
 }
 
 }  // namespace zorb3d

@@ -124,11 +124,16 @@ TEST(CliSceneFiles, PackageChoiceAndRefusals) {
   EXPECT_TRUE(several.err.contains("--package")) << several.err.toStdString();
   EXPECT_FALSE(QFileInfo::exists(dir.path() + "p"));
 
-  const CliRun named =
-      Cli(dir, {"publish", "--workspace", ws, "--out", dir.path() + "p", "--package", "second.o3dtgz"});
+  const CliRun named = Cli(dir, {"publish", "--workspace", ws, "--out", dir.path() + "p", "--package", "cube.o3dtgz"});
   EXPECT_EQ(named.exitCode, 0) << named.out.join('\n').toStdString() << named.err.toStdString();
-  EXPECT_TRUE(QFile::exists(dir.path() + "p/assets/second.o3dtgz"));
-  EXPECT_FALSE(QFile::exists(dir.path() + "p/assets/cube.o3dtgz"));
+  EXPECT_TRUE(QFile::exists(dir.path() + "p/assets/cube.o3dtgz"));
+  EXPECT_FALSE(QFile::exists(dir.path() + "p/assets/second.o3dtgz"));
+  // The page loads cube.o3dtgz: publishing it with another package would be a broken scene.
+  const CliRun other =
+      Cli(dir, {"publish", "--workspace", ws, "--out", dir.path() + "p2", "--package", "second.o3dtgz"});
+  EXPECT_EQ(other.exitCode, 2);
+  EXPECT_TRUE(other.err.contains("loads cube.o3dtgz")) << other.err.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dir.path() + "p2"));
 
   EXPECT_EQ(Cli(dir, {"publish", "--workspace", ws, "--out", dir.path() + "q", "--package", "none.o3dtgz"}).exitCode,
             2);
@@ -145,4 +150,68 @@ TEST(CliSceneFiles, PackageChoiceAndRefusals) {
   EXPECT_EQ(nothing.exitCode, 1);
   EXPECT_EQ(nothing.out, QStringList{"Nothing to Publish. No 3D Model Data Imported"});
   EXPECT_FALSE(QFileInfo::exists(dir.path() + "r"));
+}
+
+// Names and targets that would reach outside the workspace, into its own folders, or fail after
+// the folder was written are refused before anything is written.
+TEST(CliSceneFiles, HostilePackageNamesAndTargetsWriteNothing) {
+  TempDir dir;
+  const QString ws = ImportedWorkspace(dir);
+  dir.write("secret.o3dtgz", "not the workspace's");
+  QFile::link(dir.path() + "secret.o3dtgz", ws + "o3d/assets/link.o3dtgz");
+  QDir().mkpath(dir.path() + "a folder.zip");
+  const struct {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+  } cases[] = {
+      {"package up the tree", {"publish", "--out", "{out}", "--package", "../../data/zb"}, 2},
+      {"package path", {"publish", "--out", "{out}", "--package", "../assets/cube.o3dtgz"}, 2},
+      {"package absolute", {"export", "--out", "{out}.o3dtgz", "--package", "/etc/hostname"}, 2},
+      {"package not a package", {"export", "--out", "{out}.o3dtgz", "--package", "zorbtex.jpg"}, 2},
+      {"package link out", {"export", "--out", "{out}.o3dtgz", "--package", "link.o3dtgz"}, 2},
+      {"out in the shaders", {"publish", "--out", "{ws}o3d/shaders/x", "--package", "cube.o3dtgz"}, 1},
+      {"out in the scene folder", {"publish", "--out", "{ws}o3d/x", "--package", "cube.o3dtgz"}, 1},
+      {"zip is a folder", {"publish", "--out", "{out}", "--package", "cube.o3dtgz", "--zip", "{dir}a folder.zip"}, 2},
+      {"zip folder missing",
+       {"publish", "--out", "{out}", "--package", "cube.o3dtgz", "--zip", "{dir}nowhere/x.zip"},
+       2},
+  };
+  const auto workspaceFiles = [&ws] {
+    QStringList files;
+    QDirIterator it(ws + "o3d", QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) files << it.next();
+    files.sort();
+    return files;
+  };
+  const QStringList before = workspaceFiles();
+  for (const auto& c : cases) {
+    QStringList arguments = c.arguments;
+    arguments << "--workspace" << ws;
+    for (QString& argument : arguments)
+      argument.replace("{out}", dir.path() + "out").replace("{ws}", ws).replace("{dir}", dir.path());
+    const CliRun run = Cli(dir, arguments);
+    EXPECT_EQ(run.exitCode, c.exitCode) << c.name << ": " << run.err.toStdString();
+    EXPECT_FALSE(run.err.isEmpty()) << c.name;
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "out")) << c.name;
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "out.o3dtgz")) << c.name;
+    EXPECT_EQ(workspaceFiles(), before) << c.name;
+  }
+}
+
+// A link in the runtime folders is neither followed nor copied, even one that loops.
+TEST(CliSceneFiles, LinksInTheRuntimeFoldersAreSkipped) {
+  TempDir dir;
+  const QString ws = ImportedWorkspace(dir);
+  ASSERT_TRUE(QFile::link(ws + "o3d/o3djs", ws + "o3d/o3djs/io/loop"));
+  dir.write("private/key.txt", "secret");
+  ASSERT_TRUE(QFile::link(dir.path() + "private", ws + "o3d/shaders/outside"));
+  const QString folder = dir.path() + "site";
+  const CliRun run = Cli(dir, {"publish", "--workspace", ws, "--out", folder});
+  ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.contains("Link Not Copied: " + ws + "o3d/o3djs/io/loop")) << run.out.join('\n').toStdString();
+  EXPECT_TRUE(run.out.contains("Link Not Copied: " + ws + "o3d/shaders/outside"));
+  EXPECT_EQ(FolderFiles(folder).keys(),
+            (QStringList{"site/assets/cube.o3dtgz", "site/assets/cube.o3dtgz.js", "site/o3djs/base.js",
+                         "site/o3djs/io/archive.js", "site/shaders/phong.shader", "site/site.html"}));
 }

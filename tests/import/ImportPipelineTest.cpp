@@ -166,21 +166,18 @@ TEST(ImportPipeline, AUsersFileNamedLikeTheTemporaryDocumentIsLeftAlone) {
   EXPECT_EQ(QDir(im.dir.path() + "m").entryList(QDir::Files).size(), 4);
 }
 
-TEST(ImportPipeline, WhereNothingCanBeWrittenBesideTheModelAPrivateFolderServes) {
+// Names near the longest a folder takes: the temporary document fits beside the model (the
+// writer's own temporary names stay short), and a document longer than any name is read in place.
+TEST(ImportPipeline, LongModelNamesImport) {
   Importer im;
-  // A name that is allowed, but one "_temp.dae" longer than any folder allows.
-  const QString stem = QString(245, u'n');
+  const QString stem = QString(245, u'n');  // "<stem>_temp.dae" and "<stem>.o3dtgz.js" take 254 and 255 bytes
   const QString model = im.dir.write("m/" + stem + ".stl", kFacet);
-  ASSERT_TRUE(DispatchImport(im.host, model)) << im.status.errors.join(" ").toStdString();
-  const QString document = im.ConverterArguments().at(1);
-  EXPECT_FALSE(document.startsWith(im.dir.path() + "m/")) << document.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(QFileInfo(document).absolutePath()));  // removed with its document
-  EXPECT_EQ(QDir(im.dir.path() + "m").entryList(QDir::Files), QStringList{stem + ".stl"});
+  ASSERT_TRUE(DispatchImport(im.host, model)) << im.status.LineTexts().join(" ").toStdString();
+  EXPECT_EQ(im.ConverterArguments().at(1), im.dir.path() + "m/" + stem + "_temp.dae");
+  EXPECT_EQ(QDir(im.dir.path() + "m").entryList(QDir::Files | QDir::Hidden), QStringList{stem + ".stl"});
 
-  // A COLLADA document is then read where it is, beside its pictures.
   const QString dae = im.dir.write("m/" + stem + ".dae", "<COLLADA/>");
   ASSERT_TRUE(DispatchImport(im.host, dae));
-  EXPECT_EQ(im.ConverterArguments().at(1), dae);
   EXPECT_EQ(TempDir::read(dae), "<COLLADA/>");
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 
 #include "CommandRunner.h"
@@ -91,6 +92,12 @@ bool DispatchImport(ImportHost& host, const QString& path) {
   }
   const ModelFormat* format = FormatForPath(path);
   if (!format) return false;
+  if (!QFileInfo(path).isFile()) {  // missing, a folder, or a name the system does not know
+    const int error = QFileInfo(path).isDir() ? EISDIR : ENOENT;
+    host.status.ReportStatus(Texts::tr("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))),
+                             false, true, kRed);
+    return false;
+  }
   if (format->binaryRefusal && !IsAsciiFile(path)) {
     host.status.ShowMessage(QCoreApplication::translate("ModelFormats", format->binaryRefusal));
     return false;

@@ -70,8 +70,9 @@ int FilesBelow(const QString& folder) {
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
-// Copies every entry; the first failure's path and reason go to `failure`.
-bool CopyFolderContents(const QDir& source, const QString& destination, QString& failure) {
+// Copies every entry; the first failure's path and reason go to `failure`. Links are not
+// followed (one could lead out of the folder, or round in a loop): they go to `skipped`.
+bool CopyFolderContents(const QDir& source, const QString& destination, QString& failure, QStringList& skipped) {
   if (!QDir(destination).exists() && !QDir().mkdir(destination)) {
     failure = WriteFailureText(destination, errno ? errno : EIO);
     return false;
@@ -80,8 +81,10 @@ bool CopyFolderContents(const QDir& source, const QString& destination, QString&
   for (const QFileInfo& entry :
        source.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
     const QString target = destination + u'/' + entry.fileName();
-    if (entry.isDir()) {
-      copied = CopyFolderContents(QDir(entry.filePath()), target, failure) && copied;
+    if (entry.isSymLink()) {
+      skipped << entry.filePath();
+    } else if (entry.isDir()) {
+      copied = CopyFolderContents(QDir(entry.filePath()), target, failure, skipped) && copied;
     } else if (const int error = CopyFileBytes(entry.filePath(), target)) {
       if (failure.isEmpty()) failure = WriteFailureText(target, error);
       copied = false;
@@ -126,8 +129,9 @@ bool ExportModel(SceneFilesHost& host, const QString& target) {
   return ExportPackage(host, target);
 }
 
-bool CopyFolder(const QString& source, const QString& destination, QString* failure) {
+bool CopyFolder(const QString& source, const QString& destination, QString* failure, QStringList* skippedLinks) {
   QString reason;
+  QStringList skipped;
   const auto fail = [&](const QString& text) {
     if (failure) *failure = text;
     return false;
@@ -139,8 +143,9 @@ bool CopyFolder(const QString& source, const QString& destination, QString* fail
   const QString targetParent = QFileInfo(QFileInfo(target).absolutePath()).canonicalFilePath();
   if (targetParent.isEmpty()) return fail(WriteFailureText(target, ENOENT));  // the parent is missing
   if ((targetParent + u'/').startsWith(root)) return fail(Texts::tr("Cannot copy %1 into itself").arg(source));
-  if (!CopyFolderContents(QDir(from.canonicalFilePath()), target, reason)) return fail(reason);
-  return true;
+  const bool copied = CopyFolderContents(QDir(from.canonicalFilePath()), target, reason, skipped);
+  if (skippedLinks) *skippedLinks << skipped;
+  return copied || fail(reason);
 }
 
 QString PublishedFolder(const QString& chosenName) {
@@ -157,6 +162,14 @@ bool PublishScene(SceneFilesHost& host, const QString& chosenName) {
   }
   const QString packageDir = PublishedFolder(chosenName);
   const QString name = FileName(packageDir);
+  // Whatever lies in the workspace's scene folder is copied by every later publish.
+  const QString sceneFolder = QFileInfo(s.paths.AppDir + layout::kSceneFolder).canonicalFilePath();
+  const QString parent = QFileInfo(QFileInfo(packageDir).absolutePath()).canonicalFilePath();
+  if (!sceneFolder.isEmpty() && !parent.isEmpty() && (parent + u'/').startsWith(sceneFolder + u'/')) {
+    ReportFailure(status, Texts::tr("Failed To Create Package Directory"),
+                  Texts::tr("%1 lies inside the workspace folder %2").arg(packageDir, sceneFolder));
+    return false;
+  }
   // A folder of that name, even an empty one, is never published into.
   if (::mkdir(QFile::encodeName(packageDir).constData(), 0777) != 0) {
     ReportFailure(status, Texts::tr("Failed To Create Package Directory"), WriteFailureText(packageDir, errno));
@@ -190,13 +203,14 @@ bool PublishScene(SceneFilesHost& host, const QString& chosenName) {
   const bool companionCopied = QFileInfo(PackageCompanionPath(publishedPackage)).isFile();
 
   QString failure;
+  QStringList links;
   const QString shaders = packageDir + QStringLiteral("/shaders");
-  if (!CopyFolder(WorkspaceFolder(s, layout::kShadersFolder), shaders, &failure)) {
+  if (!CopyFolder(WorkspaceFolder(s, layout::kShadersFolder), shaders, &failure, &links)) {
     ReportFailure(status, Texts::tr("Failed To Create Shaders Directory"), failure);
     return false;
   }
   const QString scripts = packageDir + QStringLiteral("/o3djs");
-  if (!CopyFolder(WorkspaceFolder(s, layout::kRuntimeFolder), scripts, &failure)) {
+  if (!CopyFolder(WorkspaceFolder(s, layout::kRuntimeFolder), scripts, &failure, &links)) {
     ReportFailure(status, Texts::tr("Failed To Create o3djs Directory"), failure);
     return false;
   }
@@ -214,6 +228,7 @@ bool PublishScene(SceneFilesHost& host, const QString& chosenName) {
                         .arg(holds.join(QStringLiteral(", ")), QString::number(FilesBelow(shaders)),
                              QString::number(FilesBelow(scripts)));
   ReportLine(status, summary);
+  for (const QString& link : links) ReportLine(status, Texts::tr("Link Not Copied: %1").arg(link));
   return true;
 }
 

@@ -2,6 +2,7 @@
 // The scene file commands: export the package, publish a self-contained folder, open a scene
 // file through a working copy beside it and save it back.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "FileCopy.h"
@@ -36,9 +37,11 @@ bool ExportPackage(SceneFilesHost& host, const QString& target);
 // extension is not the package's.
 bool ExportModel(SceneFilesHost& host, const QString& target);
 
-// Copies a folder with all its contents into `destination` (created when missing). False on any
-// failure, a missing source, or a destination inside the source; `failure` then tells what failed.
-bool CopyFolder(const QString& source, const QString& destination, QString* failure = nullptr);
+// Copies a folder with all its contents into `destination` (created when missing). Symbolic links
+// in it are not followed nor copied: they are listed in `skippedLinks`. False on any failure, a
+// missing source, or a destination inside the source; `failure` then tells what failed.
+bool CopyFolder(const QString& source, const QString& destination, QString* failure = nullptr,
+                QStringList* skippedLinks = nullptr);
 
 // The folder PublishScene makes for a chosen name: the name without its extension.
 QString PublishedFolder(const QString& chosenName);
