@@ -19,6 +19,7 @@
 #include "SourceToolbar.h"
 #include "StagedInstallation.h"
 #include "TempDir.h"
+#include "WaitUntil.h"
 #include "gwsMainFormZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
 
@@ -66,7 +67,7 @@ TEST(FolderPanelsApp, AModelIsImportedAndAScenePageOpened) {
   const QString model =
       m.root.write("models/triangle.stl", TempDir::read(QString(ZORB3D_CORPUS_DIR) + "/models/stl/triangle.stl"));
   drop->JamDropFiles1Drop({model}, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return runtime.ModelImported; }, 60000));
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return runtime.ModelImported; }, 60000));
   EXPECT_EQ(runtime.ModelPath, model);
 
   form.State().runtime.SceneModified = true;
@@ -84,7 +85,7 @@ TEST(FolderPanelsApp, AModelIsImportedAndAScenePageOpened) {
     dialog->SecondButton()->click();  // Do Not Save
   });
   drop->JamDropFiles1Drop({scene}, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return runtime.SceneOpen; }, 20000));
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return runtime.SceneOpen; }, 20000));
   EXPECT_TRUE(asked);
   EXPECT_EQ(runtime.OpenScenePath, scene);
   EXPECT_EQ(form.windowTitle(), "ZORB 3D BETA Release  [ demo.html ]");

@@ -20,6 +20,7 @@
 #include "StagedInstallation.h"
 #include "StatusBox.h"
 #include "TempDir.h"
+#include "WaitUntil.h"
 #include "gwsMainFormZ3D.h"
 #include "gwsMainTabZ3D.h"
 #include "gwsOptionsTabZ3D.h"

@@ -16,6 +16,7 @@
 #include "FolderTree.h"
 #include "FolderWorkbench.h"
 #include "ImageButton.h"
+#include "WaitUntil.h"
 
 using namespace zorb3d;
 using zorb3d::testing::DropFiles;
@@ -100,7 +101,8 @@ TEST(FolderPanels, TheTreeListsFoldersAndMatchingFiles) {
   FolderTree tree;
   tree.ShowPath(dir.file("shown"));
   // The model loads the folder in the background; its rows come and go meanwhile.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return tree.model()->rowCount(tree.IndexOf(dir.file("shown"))) == 3; }, 10000));
+  ASSERT_TRUE(
+      zorb3d::testing::WaitUntil([&] { return tree.model()->rowCount(tree.IndexOf(dir.file("shown"))) == 3; }, 10000));
   const QModelIndex folder = tree.IndexOf(dir.file("shown"));
   QStringList names;
   for (int row = 0; row < 3; ++row) names << tree.model()->index(row, 0, folder).data().toString();
@@ -134,7 +136,7 @@ TEST(FolderPanels, ARightClickDoesNotSelect) {
   FolderTree* tree = w.frame.Folders()->FilesPanel()->Tree();
   const QString current = tree->CurrentPath();
   QString other;  // a folder at the top that does not hold the current one
-  ASSERT_TRUE(QTest::qWaitFor(
+  ASSERT_TRUE(zorb3d::testing::WaitUntil(
       [&] {
         for (int row = 0; row < tree->model()->rowCount(tree->rootIndex()); ++row) {
           const QString path = tree->FilePath(tree->model()->index(row, 0, tree->rootIndex()));
@@ -186,7 +188,8 @@ TEST(FolderPanels, AListShowsTheFilesOfItsFolder) {
     shown.sort();
     return shown;
   };
-  ASSERT_TRUE(QTest::qWaitFor([&] { return names().size() == 2; }, 10000)) << names().join(' ').toStdString();
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return names().size() == 2; }, 10000))
+      << names().join(' ').toStdString();
   EXPECT_EQ(names(), QStringList({"cube.o3dtgz", "textures"}));
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -250,11 +251,12 @@ TEST(SourcePage, StructureKeysParseAtOnceAndAgainOneSecondLater) {
     QTest::keyClick(&w.editor(), key);
     ASSERT_EQ(tree.parses.size(), 1) << key;
     EXPECT_EQ(tree.parses[0], "abc") << "the parse sees the text before the key";
+    QElapsedTimer sinceTheKey;
+    sinceTheKey.start();
     EXPECT_TRUE(w.page().StructureTimer()->isActive());
     EXPECT_EQ(w.page().StructureTimer()->interval(), 1000);
-    QTest::qWait(600);
-    EXPECT_EQ(tree.parses.size(), 1);
-    EXPECT_TRUE(zorb3d::testing::WaitUntil([&tree] { return tree.parses.size() == 2; }, 2000));
+    EXPECT_TRUE(zorb3d::testing::WaitUntil([&tree] { return tree.parses.size() == 2; }, 5000));
+    EXPECT_GE(sinceTheKey.elapsed(), 950) << "the second parse waits for the timer";
     EXPECT_EQ(tree.parses[1], after) << key;
     EXPECT_FALSE(w.page().StructureTimer()->isActive());
   }

@@ -11,6 +11,7 @@
 #include "StructureTree.h"
 #include "StructureTreeUpdater.h"
 #include "TempDir.h"
+#include "WaitUntil.h"
 
 using namespace zorb3d;
 
@@ -234,7 +235,7 @@ TEST(StructureTreeUpdater, KeyParsesAtOnceAndAgainASecondLater) {
   EXPECT_TRUE(b.updater.TreeStructureUpdate()->isActive());
   EXPECT_EQ(Captions(b.tree.topLevelItem(kVariablesGroup)), QStringList{"a1"});
   b.lines << "function go() {";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return b.parses == 2; }, 2500));
+  EXPECT_TRUE(zorb3d::testing::WaitUntil([&] { return b.parses == 2; }, 2500));
   EXPECT_FALSE(b.updater.TreeStructureUpdate()->isActive());
   EXPECT_FALSE(b.structureDirty);
   EXPECT_EQ(b.rebuilt.count(), 2);

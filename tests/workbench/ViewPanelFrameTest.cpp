@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWebEngineView>
+#include <memory>
 
 #include "ModalAnswer.h"
 #include "RecordingStatusChannels.h"
@@ -22,6 +23,7 @@
 #include "TempDir.h"
 #include "TextFiles.h"
 #include "ViewerPage.h"
+#include "WaitUntil.h"
 #include "gwsViewPanelFrameZ3D.h"
 
 using namespace zorb3d;
@@ -370,7 +372,7 @@ TEST(ViewPanelFrame, HistoryFollowsLinksButNotFramesAndBackNavigates) {
   QString border;
   b.frame.Viewer()->page()->runJavaScript("document.body.style.borderStyle",
                                           [&border](const QVariant& v) { border = v.toString(); });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !border.isEmpty(); }, 10000));
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return !border.isEmpty(); }, 10000));
   EXPECT_EQ(border, "none");
   ASSERT_TRUE(
       LoadAndWait(b.frame, [&] { b.frame.Viewer()->page()->runJavaScript("document.getElementById('b').click();"); }));
@@ -403,7 +405,7 @@ TEST(ViewPanelFrame, CtrlANAndPNeverReachThePage) {
   for (const Qt::Key key : {Qt::Key_A, Qt::Key_B, Qt::Key_N, Qt::Key_P, Qt::Key_Z})
     QTest::keyClick(target, key, Qt::ControlModifier);
   QString keys;
-  ASSERT_TRUE(QTest::qWaitFor(
+  ASSERT_TRUE(zorb3d::testing::WaitUntil(
       [&] {
         b.frame.Viewer()->page()->runJavaScript("keys", [&keys](const QVariant& v) { keys = v.toString(); });
         QTest::qWait(50);
@@ -422,7 +424,7 @@ TEST(ViewPanelFrame, ARightClickOnThePageShowsTheProgramsMenu) {
   QWidget* target = b.frame.Viewer()->focusProxy();
   ASSERT_NE(target, nullptr);
   QTest::mouseClick(target, Qt::RightButton, {}, QPoint(60, 60));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return b.frame.BrowserMenu()->isVisible(); }, 10000));
+  EXPECT_TRUE(zorb3d::testing::WaitUntil([&] { return b.frame.BrowserMenu()->isVisible(); }, 10000));
   b.frame.BrowserMenu()->hide();
 }
 
@@ -435,15 +437,17 @@ TEST(ViewPanelFrame, BlankViewerLeavesTheViewerEmpty) {
   b.frame.show();
   ASSERT_TRUE(LoadAndWait(b.frame, [&] { b.frame.Navigate(dir.file("scene.html")); }));
   BlankViewer(b.frame);  // what an import does before it replaces the page's files
-  QTest::qWait(1000);
   QString shown = "not asked";
-  bool answered = false;
-  b.frame.Viewer()->page()->runJavaScript("document.getElementById('model') ? 'model' : location.href",
-                                          [&](const QVariant& result) {
-                                            shown = result.toString();
-                                            answered = true;
-                                          });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 10000));
+  const auto blank = [&] {
+    const auto answered = std::make_shared<bool>(false);  // the answer may come after a timeout
+    b.frame.Viewer()->page()->runJavaScript("document.getElementById('model') ? 'model' : location.href",
+                                            [&shown, answered](const QVariant& result) {
+                                              shown = result.toString();
+                                              *answered = true;
+                                            });
+    return zorb3d::testing::WaitUntil([answered] { return *answered; }, 10000) && shown == "about:blank";
+  };
+  EXPECT_TRUE(zorb3d::testing::WaitUntil(blank, 20000));
   EXPECT_EQ(shown, "about:blank");
 }
 

@@ -13,6 +13,7 @@
 #include "StatusBox.h"
 #include "TempDir.h"
 #include "TextFiles.h"
+#include "WaitUntil.h"
 #include "gwsMainFormZ3D.h"
 #include "gwsMainTabZ3D.h"
 #include "gwsViewPanelFrameZ3D.h"
@@ -61,8 +62,8 @@ TEST(ViewerScriptError, AnErrorOnThePagesLastLineIsReportedAndSelectedInTheEdito
 
   StatusBox* statusBox = form.MainTab()->Status();
   workbench->Navigate(pagePath);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return statusBox->toPlainText().contains("Error Code"); }, 30000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.count() == 2; }, 30000));
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return statusBox->toPlainText().contains("Error Code"); }, 30000));
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return loaded.count() == 2; }, 30000));
   QTest::qWait(200);
   EXPECT_EQ(workbench->Viewer()->url(), QUrl::fromLocalFile(pagePath));
 
@@ -102,7 +103,7 @@ TEST(ViewerScriptError, ErrorsThePageHandlesItselfAreNotReportedLinkedFilesAre) 
   frame.Editor()->setSelection(0, 0, 0, 2);
   frame.show();
   frame.Navigate(pagePath);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return status.LineTexts().size() == 6; }, 30000));
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return status.LineTexts().size() == 6; }, 30000));
   QTest::qWait(500);
   EXPECT_EQ(status.clears, 1);
   EXPECT_EQ(status.LineTexts().mid(0, 5), (QStringList{"Script Error", "Linked File " + dir.file("lib.js"), "Line 2",
@@ -129,7 +130,7 @@ TEST(ViewerScriptError, AnErrorRaisedWhileAReportIsWrittenWaitsForItsEnd) {
 
   StatusBox* statusBox = form.MainTab()->Status();
   form.Workbench()->Navigate(pagePath);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return statusBox->toPlainText().contains("secondMissing"); }, 30000));
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return statusBox->toPlainText().contains("secondMissing"); }, 30000));
   QTest::qWait(600);
   const QStringList lines = statusBox->toPlainText().split('\n');
   ASSERT_EQ(lines.size(), 6) << statusBox->toPlainText().toStdString();
@@ -152,7 +153,7 @@ TEST(ViewerScriptError, APageThatFailsAgainAndAgainGivesOneReportAndACount) {
   frame.SetLines(ReadTextLines(pagePath));
   frame.show();
   frame.Navigate(pagePath);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return status.LineTexts().size() == 6; }, 30000));
+  ASSERT_TRUE(zorb3d::testing::WaitUntil([&] { return status.LineTexts().size() == 6; }, 30000));
   QTest::qWait(1500);  // about three hundred more failures
   EXPECT_EQ(status.clears, 1);
   EXPECT_EQ(status.LineTexts().size(), 6);
