@@ -354,6 +354,10 @@
         <source>Data Succesfully Converted</source>
         <translation>Gegevens succesvol geconverteerd</translation>
     </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
 </context>
 <context>
     <name>IndexList</name>
@@ -825,6 +829,14 @@
         <source>Failed To Save Package Folder</source>
         <translation>Opslaan Van Pakketmap Mislukt</translation>
     </message>
+    <message>
+        <source>%1 lies inside the workspace folder %2</source>
+        <translation>%1 ligt in de werkmap %2</translation>
+    </message>
+    <message>
+        <source>Link Not Copied: %1</source>
+        <translation>Koppeling Niet Gekopieerd: %1</translation>
+    </message>
 </context>
 <context>
     <name>SceneRun</name>
@@ -889,6 +901,13 @@
     <message>
         <source>WEB</source>
         <translation>WEB</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>The general settings file %1 could not be read. It is kept as it is and will not be saved when ZORB 3D closes; correct or delete it to save settings again.</source>
+        <translation>Het bestand met algemene instellingen %1 kan niet worden gelezen. Het blijft ongewijzigd en wordt niet opgeslagen wanneer ZORB 3D wordt afgesloten; corrigeer of verwijder het om instellingen weer op te slaan.</translation>
     </message>
 </context>
 <context>
@@ -1636,10 +1655,6 @@ De werkruimte is de map ZORB3D in uw documentenmap als die settings/acs bevat, a
     <message>
         <source>Checking Dependencies</source>
         <translation>Afhankelijkheden controleren</translation>
-    </message>
-    <message>
-        <source>The general settings file %1 could not be read. It is kept as it is and will not be saved when ZORB 3D closes; correct or delete it to save settings again.</source>
-        <translation>Het bestand met algemene instellingen %1 kan niet worden gelezen. Het blijft ongewijzigd en wordt niet opgeslagen wanneer ZORB 3D wordt afgesloten; corrigeer of verwijder het om instellingen weer op te slaan.</translation>
     </message>
     <message>
         <source>Starting ZORB 3D Version %1.%2  Build %3</source>

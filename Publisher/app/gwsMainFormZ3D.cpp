@@ -47,19 +47,14 @@ constexpr QSize kToggleSize{260, 18};
 constexpr int kToggleRowHeight = 18;
 constexpr int kLanguageMenuShift = 41;  // the menu opens this far left of the language panel
 
-void RemoveIfExists(const QString& path) {
-  if (!path.isEmpty() && QFileInfo(path).isFile()) QFile::remove(path);
-}
-
 }  // namespace
-
-MainFormEnvironment SystemEnvironment() { return {DocumentsFolder(), ProgramFolder(), SystemFolder(), UserName()}; }
 
 TgwsMainForm::TgwsMainForm(TssfSplashScreenForm* splash) : QWidget(nullptr), splash_(splash) {
   setObjectName(QStringLiteral("TgwsMainForm"));
   BuildWindow();
   status_ = std::make_unique<GuiStatusChannels>(
       StatusWidgets{mainTab_->Status(), statusLabel_, workbench_->Progress(), workbench_->PageControl(), this});
+  session_ = std::make_unique<Session>(state_, *status_);
   workbench_->Bind(state_, *status_, status_->WindowPauses());
   documents_ = new TdfDocumentsForm(this);
   importer_ =
@@ -173,44 +168,24 @@ void TgwsMainForm::ShowSplashStatus(const QString& text, int progress) {
 }
 
 void TgwsMainForm::RunCreationSteps(const MainFormEnvironment& env) {
-  WorkspacePaths& paths = state_.paths;
   try {
     std::setlocale(LC_NUMERIC, "C");  // numbers written by the publisher use '.'
     ShowSplashStatus(tr("Initializing"), 30);
     setWindowTitle(tr("ZORB 3D BETA Release"));
     ShowVersion();
-    PrepareUserWorkspace(env.documentsDir, env.programDir);
-    ChooseWorkspace(paths, env.documentsDir, env.programDir);
-    SetUserNameDir(paths, env.userName);
-    SetToolPaths(paths, env.systemDir);
+    session_->ChooseWorkspace(env);
     ShowSplashStatus(tr("Loading User Settings"), 40);
-    ResetConverterOptions(state_.options);
-    LoadSettings();
+    session_->LoadSettings();
     ShowSplashStatus(tr("Checking Dependencies"), 50);
-    CheckDependencies(paths, *status_);
+    session_->CheckDependencies();
     workbench_->SetUpWorkbench();
     SetLanguage(state_.settings.LanguageIndex);
     converterTab_->FillConverterTab();
-    CopyStartFiles(paths);
+    session_->CopyStartFiles();
     workbench_->SetSourcePageVisible(false);
     workbench_->RefreshBrowserButtons();
   } catch (const Error& error) {
     status_->ShowError(error.text());
-  }
-}
-
-void TgwsMainForm::LoadSettings() {
-  const QString path = GeneralSettingsPath(state_.paths);
-  try {
-    LoadGeneralSettings(path, state_.settings, state_.options, *status_);
-  } catch (const Error& error) {
-    // The values before the bad line are used; the file stays as the user left it.
-    state_.runtime.KeepSettingsFile = true;
-    status_->ShowError(error.text());
-    status_->ReportStatus(tr("The general settings file %1 could not be read. It is kept as it is and will not "
-                             "be saved when ZORB 3D closes; correct or delete it to save settings again.")
-                              .arg(path),
-                          false, true, kRed);
   }
 }
 
@@ -309,23 +284,7 @@ bool TgwsMainForm::CloseRequest() {
   ConfirmSaveBeforeOpen(sceneFiles_->Host(), [this] { sceneFiles_->PublishSceneClick(); });
   const ChoiceAnswer close = status_->AskChoice(
       {tr("Confirm Close"), tr("Close"), tr("Do Not Close"), tr("Close ZORB 3D BETA Release?"), QString(), QString()});
-  if (close.choice == Choice::Second) return false;
-  CleanSession();
-  return true;
-}
-
-void TgwsMainForm::CleanSession() {
-  converterTab_->BuildConverterSwitches();  // the flags as the controls show them, for the settings file
-  const WorkspacePaths& paths = state_.paths;
-  const RuntimeState& rt = state_.runtime;
-  if (paths.AppDir.isEmpty()) return;
-  const QString assets = paths.AppDir + layout::kAssetsFolder;
-  RemoveIfExists(rt.SceneWorkPath);
-  if (!rt.PackageFileName.isEmpty() && rt.PackageMade) RemovePackage(assets + rt.PackageFileName);
-  RemoveIfExists(StartPagePath(paths));
-  RemoveIfExists(paths.AppDir + layout::kDefaultTexture);
-  importer_->Pages().Release();
-  workbench_->ShutDownWorkbench();
+  return close.choice != Choice::Second;
 }
 
 void TgwsMainForm::closeEvent(QCloseEvent* event) {
@@ -340,9 +299,10 @@ void TgwsMainForm::closeEvent(QCloseEvent* event) {
       return;
     }
     closing_ = true;
-    if (!state_.paths.AppDir.isEmpty() && !state_.runtime.KeepSettingsFile)
-      SaveGeneralSettings(GeneralSettingsPath(state_.paths), state_.settings, state_.options, *status_);
-    CleanSession();
+    converterTab_->BuildConverterSwitches();  // the flags as the controls show them, for the settings file
+    session_->Close();
+    importer_->Pages().Release();
+    workbench_->ShutDownWorkbench();
     documents_->close();
     if (QWidget* diagnostics = info_->DiagnosticsWindow()) diagnostics->close();
     baseScenes_->Form()->close();

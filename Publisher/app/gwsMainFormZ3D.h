@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "PublisherState.h"
+#include "Session.h"
 
 class QLabel;
 class QTabWidget;
@@ -25,13 +26,7 @@ class TgwsViewPanelFrame;
 class TssfSplashScreenForm;
 
 // Where the main window finds the outside world; tests replace these.
-struct MainFormEnvironment {
-  QString documentsDir;  // empty: cannot be located
-  QString programDir;
-  QString systemDir;
-  QString userName;
-};
-MainFormEnvironment SystemEnvironment();
+using MainFormEnvironment = SessionEnvironment;
 
 class TgwsMainForm : public QWidget {
   Q_OBJECT
@@ -64,7 +59,6 @@ class TgwsMainForm : public QWidget {
 
   // The close sequence's questions; true when the window may close.
   bool CloseRequest();
-  void CleanSession();
   void ToggleRibbon();
   void SetLanguage(int index);
   // A language item of the language menu: asks first when a scene is shown.
@@ -80,7 +74,6 @@ class TgwsMainForm : public QWidget {
   void BuildWindow();
   void ConnectButtons();
   void RunShowSteps();
-  void LoadSettings();
   void ShowSplashStatus(const QString& text, int progress);
   void ShowVersion();
 
@@ -105,6 +98,7 @@ class TgwsMainForm : public QWidget {
   InfoCommands* info_;
   BaseSceneController* baseScenes_;
   std::unique_ptr<GuiStatusChannels> status_;
+  std::unique_ptr<Session> session_;
   bool shown_ = false;
   bool closing_ = false;
 };
