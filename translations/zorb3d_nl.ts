@@ -837,6 +837,10 @@
         <source>Link Not Copied: %1</source>
         <translation>Koppeling Niet Gekopieerd: %1</translation>
     </message>
+    <message>
+        <source>Please wait until the package has been exported</source>
+        <translation>Wacht tot het pakket is geëxporteerd</translation>
+    </message>
 </context>
 <context>
     <name>SceneRun</name>

@@ -259,12 +259,40 @@ TEST(PublishScene, AFullDiskIsReportedWithThePathNeverAsSaved) {
   }
 }
 
-TEST(PublishScene, RefusedWhileBusy) {
-  Scenes s;
-  const BusyGuard other(s.state.busy, "Please wait until the import has finished");
-  EXPECT_FALSE(PublishScene(s.host, s.dir.path() + "demo.o3d"));
-  EXPECT_EQ(s.status.statusBar, "Please wait until the import has finished");
-  EXPECT_FALSE(QFileInfo::exists(s.dir.path() + "demo"));
+// While another operation runs (its window waits in a nested event loop), none of these starts:
+// each says what it waits for and changes nothing.
+TEST(SceneFiles, NoOperationStartsWhileAnotherRuns) {
+  const struct {
+    const char* name;
+    std::function<bool(Scenes&)> start;
+  } operations[] = {
+      {"export", [](Scenes& s) { return ExportModel(s.host, s.dir.path() + "out.o3dtgz"); }},
+      {"publish", [](Scenes& s) { return PublishScene(s.host, s.dir.path() + "demo.o3d"); }},
+      {"open", [](Scenes& s) { return OpenScene(s.host, s.dir.write("page.html", "page")); }},
+      {"save",
+       [](Scenes& s) {
+         s.state.runtime.SceneOpen = true;
+         s.state.runtime.OpenScenePath = s.dir.write("page.html", "page");
+         s.state.runtime.SceneWorkPath = s.dir.write("page_temp.html", "page");
+         return SaveScene(s.host);
+       }},
+  };
+  for (const auto& operation : operations) {
+    Scenes s;
+    const BusyGuard other(s.state.busy, "Please wait until the import has finished");
+    const QStringList before = FilesBelow(s.dir.path());
+    EXPECT_FALSE(operation.start(s)) << operation.name;
+    EXPECT_EQ(s.status.statusBar, "Please wait until the import has finished") << operation.name;
+    EXPECT_TRUE(s.status.lines.empty()) << operation.name;
+    EXPECT_TRUE(s.viewer.calls.isEmpty()) << operation.name;
+    const QStringList after = FilesBelow(s.dir.path());
+    EXPECT_TRUE(after == before || operation.name == std::string("open") || operation.name == std::string("save"))
+        << operation.name;
+    EXPECT_FALSE(QFileInfo::exists(s.dir.path() + "out.o3dtgz")) << operation.name;
+    EXPECT_FALSE(QFileInfo::exists(s.dir.path() + "demo")) << operation.name;
+    EXPECT_FALSE(QFileInfo::exists(s.dir.path() + "page_temp.html") && operation.name == std::string("open"))
+        << operation.name;
+  }
 }
 
 TEST(OpenScene, WorkingCopyBesideTheFile) {

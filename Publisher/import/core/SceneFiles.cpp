@@ -100,6 +100,12 @@ bool ExportExtensionAccepted(const QString& name) {
 }
 
 bool ExportPackage(SceneFilesHost& host, const QString& target) {
+  // An import in progress may be replacing the package.
+  const BusyGuard busy(host.state.busy, Texts::tr("Please wait until the package has been exported"));
+  if (!busy.Held()) {
+    host.status.SetStatusBar(host.state.busy.Hint());
+    return false;
+  }
   const QString package = WorkspacePackage(host.state);
   if (host.state.runtime.PackageFileName.isEmpty() || !QFileInfo(package).isFile()) {
     ReportLine(host.status, Texts::tr("Export Failed. Source File Does Not Exists"));
