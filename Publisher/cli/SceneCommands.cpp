@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "ConsoleStatusChannels.h"
 #include "Errors.h"
+#include "FileNames.h"
 #include "ImportCommand.h"
 #include "SceneFiles.h"
 #include "TextFiles.h"
@@ -21,8 +22,6 @@
 
 namespace zorb3d::cli {
 namespace {
-
-const QString kPackageExtension = QStringLiteral(".o3dtgz");
 
 // The console, with the status bar's texts shown as lines too; failures (red lines) go to
 // standard error.
@@ -45,8 +44,7 @@ class SceneConsole : public ConsoleStatusChannels {
 QString ChoosePackage(const Arguments& arguments, const QString& assets) {
   if (const auto named = arguments.Value(QStringLiteral("--package"))) {
     // A plain file name of the assets folder: no folder part, no way out of it.
-    if (named->contains(u'/') || !named->endsWith(kPackageExtension, Qt::CaseInsensitive) ||
-        *named == kPackageExtension)
+    if (named->contains(u'/') || !HasPackageExtension(*named) || *named == kPackageExtension)
       throw Error(QStringLiteral("--package takes the file name of a package in %1, ending in %2: %3")
                       .arg(assets, kPackageExtension, *named));
     const QFileInfo package(assets + *named);
@@ -54,7 +52,7 @@ QString ChoosePackage(const Arguments& arguments, const QString& assets) {
       throw Error(QStringLiteral("No package %1 in %2").arg(*named, assets));
     return *named;
   }
-  const QStringList packages = QDir(assets).entryList({QStringLiteral("*.o3dtgz")}, QDir::Files, QDir::Name);
+  const QStringList packages = QDir(assets).entryList({u'*' + kPackageExtension}, QDir::Files, QDir::Name);
   if (packages.size() > 1)
     throw Error(QStringLiteral("Several packages in %1 (%2): choose one with --package NAME")
                     .arg(assets, packages.join(QStringLiteral(", "))));

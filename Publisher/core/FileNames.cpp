@@ -11,4 +11,6 @@ QString ReplaceExtension(const QString& path, const QString& suffix) {
   return path.left(path.size() - name.size()) + base + suffix;
 }
 
+bool HasPackageExtension(const QString& name) { return name.endsWith(kPackageExtension, Qt::CaseInsensitive); }
+
 }  // namespace zorb3d

@@ -50,9 +50,10 @@ void ReportFailure(StatusChannels& status, const QString& text, const QString& r
 QString ReserveWorkingCopy(const QString& scenePath) {
   const QString stem = ReplaceExtension(scenePath, QString());
   const QString work = CreateFreeFile([&stem](int number) {
-    return stem + (number == 1 ? QString() : QString::number(number)) + QStringLiteral("_temp.html");
+    return stem + (number == 1 ? QString() : QString::number(number)) + kWorkingCopyMark + QStringLiteral(".html");
   });
-  if (work.isEmpty()) throw Error(WriteFailureText(stem + QStringLiteral("_temp.html"), errno ? errno : EEXIST));
+  if (work.isEmpty())
+    throw Error(WriteFailureText(stem + kWorkingCopyMark + QStringLiteral(".html"), errno ? errno : EEXIST));
   return work;
 }
 
@@ -95,9 +96,7 @@ bool CopyFolderContents(const QDir& source, const QString& destination, QString&
 
 }  // namespace
 
-bool ExportExtensionAccepted(const QString& name) {
-  return name.endsWith(QStringLiteral(".o3dtgz"), Qt::CaseInsensitive);
-}
+bool ExportExtensionAccepted(const QString& name) { return HasPackageExtension(name); }
 
 bool ExportPackage(SceneFilesHost& host, const QString& target) {
   // An import in progress may be replacing the package.

@@ -46,7 +46,7 @@ void SceneFilesController::ExportModelClick() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(tr("TGZ (o3dtgz)") + QStringLiteral(" (*.o3dtgz)"));
   dialog.setDefaultSuffix(QStringLiteral("o3dtgz"));
-  RewriteTypedExtensionOnTypeChange(dialog, QStringLiteral(".o3dtgz"));
+  RewriteTypedExtensionOnTypeChange(dialog, kPackageExtension);
   const QString target = Chosen(dialog);
   if (!target.isEmpty()) ExportModel(*host_, target);
 }

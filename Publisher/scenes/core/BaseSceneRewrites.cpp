@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "FileNames.h"
 #include "StatusChannels.h"
 #include "TextFiles.h"
 #include "WorkbenchPorts.h"
@@ -14,7 +15,6 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(BaseSceneRewrites)
 };
 
-const QString kPackageExtension = QStringLiteral(".o3dtgz");
 const QString kClientCall = QStringLiteral("makeClients(initStep2");
 const QString kLargeGeometryCall = QStringLiteral("makeClients(initStep2, 'LargeGeometry'");
 

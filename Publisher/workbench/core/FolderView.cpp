@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include "FileNames.h"
+
 namespace zorb3d {
 
 std::optional<QString> KeptFolderPath(const QString& current, const QString& folder, bool folderExists) {
@@ -53,8 +55,7 @@ DroppedFileAction ActionForDroppedFile(const QString& path) {
   const QFileInfo info(path);
   const QString extension = info.suffix().toLower();
   if (extension != QStringLiteral("html") && extension != QStringLiteral("htm")) return DroppedFileAction::Import;
-  return info.completeBaseName().endsWith(QStringLiteral("_temp")) ? DroppedFileAction::Ignore
-                                                                   : DroppedFileAction::OpenScene;
+  return info.completeBaseName().endsWith(kWorkingCopyMark) ? DroppedFileAction::Ignore : DroppedFileAction::OpenScene;
 }
 
 }  // namespace zorb3d
