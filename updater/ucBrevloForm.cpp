@@ -11,18 +11,17 @@
 
 #include "BrevloPicture.h"
 #include "DownloadProgress.h"
+#include "Errors.h"
 #include "GuiPause.h"
 #include "Installer.h"
 #include "InstanceProbe.h"
 #include "Platform.h"
 #include "UpdatePaths.h"
+#include "VersionFile.h"
 #include "WebCopy.h"
 
 namespace zorb3d {
 namespace {
-
-// The checksum file is one line; more is not read.
-constexpr qint64 kChecksumFileLimit = 4096;
 
 QFont TahomaLike(int pixelSize, bool bold) {
   QFont font(QStringLiteral("DejaVu Sans"));
@@ -53,13 +52,13 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place) {
 
 }  // namespace
 
-BrevloEnvironment SystemBrevloEnvironment() { return {DocumentsFolder(), ProgramFolder()}; }
+BrevloEnvironment SystemBrevloEnvironment() { return {DocumentsFolder(), ProgramFolder(), UserDataFolder()}; }
 
 TucBrevloForm::TucBrevloForm(const BrevloEnvironment& environment, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), guiPause_(std::make_unique<GuiPause>()) {
   pauses_ = guiPause_.get();
   setObjectName(QStringLiteral("TucBrevloForm"));
-  appDir_ = UpdateAppDir(environment.documentsDir, environment.programDir);
+  appDir_ = UpdateAppDir(environment.documentsDir, environment.programDir, environment.dataDir);
   setWindowTitle(tr("ZORB 3D Update"));
   CreateControls();
   setFixedSize(kPictureSize);
@@ -103,6 +102,7 @@ void TucBrevloForm::CreateControls() {
   Button1 = MakeButton(this, "Button1", QRect(331, 212, 96, 30));
   Button1->setText(tr("Update"));
   Button1->setDefault(true);
+  Button1->setEnabled(false);  // until a check finds an update
   Button2 = MakeButton(this, "Button2", QRect(435, 212, 96, 30));
   Button2->setText(tr("Close"));
   connect(Button1, &QPushButton::clicked, this, &TucBrevloForm::Button1Click);
@@ -113,9 +113,11 @@ void TucBrevloForm::CreateControls() {
   connect(WebCopy1, &WebCopy::ConnectError, this, &TucBrevloForm::WebCopy1ConnectError);
   connect(WebCopy1, &WebCopy::ErrorCode, this, &TucBrevloForm::WebCopy1Error);
   connect(WebCopy1, &WebCopy::ErrorInfo, this, &TucBrevloForm::WebCopy1ErrorInfo);
+  connect(WebCopy1, &WebCopy::TooLarge, this, &TucBrevloForm::WebCopy1TooLarge);
   connect(WebCopy1, &WebCopy::CopyProgress, this, &TucBrevloForm::WebCopy1CopyProgress);
   connect(WebCopy1, &WebCopy::CopyDone, this, &TucBrevloForm::WebCopy1CopyDone);
   checksumCopy_ = new WebCopy(this);
+  connect(checksumCopy_, &WebCopy::TooLarge, this, &TucBrevloForm::WebCopy1TooLarge);
 }
 
 void TucBrevloForm::showEvent(QShowEvent* event) {
@@ -159,7 +161,12 @@ void TucBrevloForm::RunCheck() {
     if (CompareVersions()) {
       ShowMessage(QMessageBox::NoIcon, tr("The Latest Version of ZORB 3D V1 is Present on this Machine"));
       close();
+      return;
     }
+    updateFound_ = true;
+    Button1->setEnabled(true);
+  } catch (const Error& error) {
+    if (!closing_) ShowMessage(QMessageBox::Critical, error.text());
   } catch (const std::exception&) {
     if (!closing_) ShowMessage(QMessageBox::Critical, tr("Update Failed"));
   }
@@ -167,19 +174,19 @@ void TucBrevloForm::RunCheck() {
 
 bool TucBrevloForm::FetchVersionFile() {
   MakeUpdateFolder(appDir_);
-  Download(*WebCopy1, VersionFileUrl());
+  Download(*WebCopy1, VersionFileUrl(), kVersionFileMaxBytes);
   ProgressBar1->setValue(0);
   ProgressBar1->repaint();
   return QFile::exists(VersionFilePath(appDir_));
 }
 
 bool TucBrevloForm::CompareVersions() {
-  const VersionCheckResult result = CheckVersionFile(VersionFilePath(appDir_), InstalledRelease());
+  const VersionCheckResult result =
+      CheckVersionFile(VersionFilePath(appDir_), InstalledRelease(), InstallerUrl().fileName());
   if (result.outcome == VersionCheck::Unreadable) {
     ShowMessage(QMessageBox::Critical, tr("I/O Error Version Check"));
     return true;
   }
-  versionFile_ = result.file;
   if (result.outcome == VersionCheck::Current) return true;
   Label3->setText(result.noticeLine);
   Label2->setText(result.releaseLine);
@@ -187,7 +194,7 @@ bool TucBrevloForm::CompareVersions() {
 }
 
 void TucBrevloForm::Button1Click() {
-  if (WebCopy1->Running() || checksumCopy_->Running()) return;
+  if (!updateFound_ || WebCopy1->Running() || checksumCopy_->Running()) return;
   try {
     if (PublisherIsRunning()) {
       ShowMessage(QMessageBox::Information, tr("Please Close ZORB 3D Before Updating"));
@@ -215,17 +222,13 @@ void TucBrevloForm::DownloadInstaller() {
   SetLabel3(tr("Download Started"));
   SetLabel3(tr("Downloading Update"));
   MakeUpdateFolder(appDir_);
-  Download(*WebCopy1, InstallerUrl());
+  Download(*WebCopy1, InstallerUrl(), kInstallerMaxBytes);
   pauses_->Pause(650);
 }
 
 void TucBrevloForm::RunInstaller() {
-  const QString name = versionFile_.InstallerFileName;
-  if (!IsPlainFileName(name)) {
-    ShowMessage(QMessageBox::Critical, tr("Installer File Name Not Valid: %1. Nothing Was Started").arg(name));
-    return;
-  }
-  const QString path = UpdateFolder(appDir_) + name;
+  // The check made sure that line 9 names this file.
+  const QString path = DownloadTarget(InstallerUrl(), UpdateFolder(appDir_));
   if (!QFile::exists(path)) {
     ShowMessage(QMessageBox::Warning, tr("Install File Not Found"));
     return;
@@ -251,19 +254,19 @@ void TucBrevloForm::RunInstaller() {
 
 QByteArray TucBrevloForm::FetchChecksum() {
   const QUrl url = ChecksumUrl();
-  if (!Download(*checksumCopy_, url)) return {};
+  if (!Download(*checksumCopy_, url, kChecksumFileMaxBytes)) return {};
   QFile file(DownloadTarget(url, UpdateFolder(appDir_)));
   QByteArray text;
-  if (file.open(QIODevice::ReadOnly)) text = file.read(kChecksumFileLimit);
+  if (file.open(QIODevice::ReadOnly)) text = file.read(kChecksumFileMaxBytes);
   file.close();
   file.remove();
   return text;
 }
 
-bool TucBrevloForm::Download(WebCopy& copy, const QUrl& url) {
+bool TucBrevloForm::Download(WebCopy& copy, const QUrl& url, qint64 maxBytes) {
   Button1->setEnabled(false);
-  const bool copied = copy.Copy(url, UpdateFolder(appDir_));
-  Button1->setEnabled(true);
+  const bool copied = copy.Copy(url, UpdateFolder(appDir_), maxBytes);
+  Button1->setEnabled(updateFound_);
   return copied;
 }
 
@@ -275,6 +278,10 @@ void TucBrevloForm::WebCopy1Error(int) { ShowMessage(QMessageBox::Critical, tr("
 
 void TucBrevloForm::WebCopy1ErrorInfo(int code, const QString& text) {
   ShowMessage(QMessageBox::Critical, tr("Update Failed. Error Code %1 %2").arg(QString::number(code), text));
+}
+
+void TucBrevloForm::WebCopy1TooLarge(const QString& why) {
+  ShowMessage(QMessageBox::Critical, tr("Update Failed: %1").arg(why));
 }
 
 void TucBrevloForm::WebCopy1CopyProgress(int, qint64 bytesDone, qint64 bytesTotal) {

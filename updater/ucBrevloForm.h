@@ -1,12 +1,10 @@
 #pragma once
-// The update checker's one window. When first shown it checks the server's version file; on
-// Update it downloads the installer, verifies it against the checksum the server publishes
-// beside it and starts it.
+// The update checker's one window. When first shown it checks the server's version file; only
+// a check that found an update enables Update, which downloads the installer, verifies it
+// against the checksum the server publishes beside it and starts it.
 #include <QMessageBox>
 #include <QWidget>
 #include <memory>
-
-#include "VersionFile.h"
 
 class QLabel;
 class QProgressBar;
@@ -22,6 +20,7 @@ class WebCopy;
 struct BrevloEnvironment {
   QString documentsDir;  // empty: cannot be located
   QString programDir;
+  QString dataDir;  // the user's data folder, used while no workspace exists; empty: unknown
 };
 BrevloEnvironment SystemBrevloEnvironment();
 
@@ -50,6 +49,7 @@ class TucBrevloForm : public QWidget {
   void WebCopy1ConnectError();
   void WebCopy1Error(int code);
   void WebCopy1ErrorInfo(int code, const QString& text);
+  void WebCopy1TooLarge(const QString& why);
   void WebCopy1CopyProgress(int fileIndex, qint64 bytesDone, qint64 bytesTotal);
   void WebCopy1CopyDone();
 
@@ -67,12 +67,11 @@ class TucBrevloForm : public QWidget {
   void DownloadInstaller();
   void RunInstaller();
   QByteArray FetchChecksum();
-  bool Download(WebCopy& copy, const QUrl& url);
+  bool Download(WebCopy& copy, const QUrl& url, qint64 maxBytes);
   void ShowMessage(QMessageBox::Icon icon, const QString& text);
   void SetLabel3(const QString& text);
 
   QString appDir_;
-  TVersionFile versionFile_;
   QLabel* Image1 = nullptr;
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -87,6 +86,7 @@ class TucBrevloForm : public QWidget {
   bool shown_ = false;
   bool closing_ = false;
   bool checkDone_ = false;
+  bool updateFound_ = false;
   QPoint dragOffset_;
 };
 

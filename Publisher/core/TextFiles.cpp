@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <utility>
 
 #include "Errors.h"
 #include "FileCopy.h"
@@ -37,6 +38,10 @@ std::string LoadTextFile(const QString& path, const QString& shownName) {
   if (!file.open(QIODevice::ReadOnly)) throw CannotRead(name, file);
   std::string bytes(std::size_t(file.size()), '\0');
   if (file.read(bytes.data(), qint64(bytes.size())) != qint64(bytes.size())) throw CannotRead(name, file);
+  return ApplyByteOrderMarkRule(std::move(bytes));
+}
+
+std::string ApplyByteOrderMarkRule(std::string bytes) {
   const std::string_view view(bytes);
   if (view.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
   if (view.starts_with("\xFF\xFE")) return Utf16ToUtf8(bytes.data() + 2, bytes.size() - 2, false);

@@ -16,6 +16,8 @@ namespace zorb3d {
 // The bytes of a text file under the byte order mark rule. Throws Error naming the file (as
 // `shownName`, or its path) when it cannot be read.
 std::string LoadTextFile(const QString& path, const QString& shownName = {});
+// File bytes read some other way, under the byte order mark rule.
+std::string ApplyByteOrderMarkRule(std::string bytes);
 
 // The next line of `text` from `position` without its line break; advances `position` past the
 // break. False at the end of the text.

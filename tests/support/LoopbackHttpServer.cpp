@@ -22,6 +22,9 @@ QByteArray ReasonPhrase(int status) {
   }
 }
 
+// One chunk of a chunked body; an empty one ends the body.
+QByteArray Chunk(const QByteArray& data) { return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n"; }
+
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer() {
@@ -62,12 +65,40 @@ void LoopbackHttpServer::Answer(QTcpSocket* socket, const QByteArray& head) {
   const HttpResponse response = routes_.value(path, HttpResponse{404, "not here"});
   QByteArray reply = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + ReasonPhrase(response.status) + "\r\n";
   reply += "Content-Type: application/octet-stream\r\n";
-  reply += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+  qint64 length = response.contentLength;
+  if (length == kBodySize) length = response.end == BodyEnd::Endless ? kNoContentLength : response.body.size();
+  if (length != kNoContentLength) reply += "Content-Length: " + QByteArray::number(length) + "\r\n";
   if (!response.location.isEmpty()) reply += "Location: " + response.location + "\r\n";
+  if (response.chunked) reply += "Transfer-Encoding: chunked\r\n";
   reply += "Connection: close\r\n\r\n";
-  reply += response.end == BodyEnd::Whole ? response.body : response.body.left(response.body.size() / 2);
+  if (response.end == BodyEnd::Endless) {
+    socket->write(reply);
+    SendEndless(socket, response.body.isEmpty() ? QByteArray(64 * 1024, 'x') : response.body, response.chunked);
+    return;
+  }
+  const QByteArray body = response.end == BodyEnd::Whole ? response.body : response.body.left(response.body.size() / 2);
+  if (!response.chunked)
+    reply += body;
+  else
+    reply += Chunk(body) + (response.end == BodyEnd::Whole ? Chunk({}) : QByteArray());
   socket->write(reply);
   if (response.end != BodyEnd::Hold) socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::SendEndless(QTcpSocket* socket, const QByteArray& body, bool chunked) {
+  // A few pieces in flight at a time: more go out as the client takes them.
+  auto refill = [this, socket, piece = chunked ? Chunk(body) : body] {
+    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * piece.size()) {
+      if (endlessBytesSent >= kEndlessCap) {
+        socket->disconnectFromHost();
+        return;
+      }
+      socket->write(piece);
+      endlessBytesSent += piece.size();
+    }
+  };
+  QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+  refill();
 }
 
 quint16 LoopbackHttpServer::ClosedPort() {

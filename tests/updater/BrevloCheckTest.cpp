@@ -89,19 +89,110 @@ INSTANTIATE_TEST_SUITE_P(Brevlo, BrevloChecks,
                                                     "Notices: Servers move on Friday"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BrevloWindow, AMalformedVersionFileFailsAndTheWindowStaysUsable) {
-  QByteArray text = VersionFile("69");
-  text.chop(text.size() - text.indexOf("setup"));  // cut after line 7
+struct FailedCheckRow {
+  const char* name;
+  const char* installerName;  // line 9
+  bool cutAfterLine7;
+  bool folderBlocked;  // a file where the update folder belongs
+  const char* box;     // the start of the one box
+};
+void PrintTo(const FailedCheckRow& row, std::ostream* out) { *out << row.name; }
+
+class BrevloFailedChecks : public BrevloFixture, public ::testing::WithParamInterface<FailedCheckRow> {};
+
+TEST_P(BrevloFailedChecks, KeepTheWindowUsableAndUpdateDisabled) {
+  const FailedCheckRow& row = GetParam();
+  QByteArray text = VersionFile("69", "-1", row.installerName);
+  if (row.cutAfterLine7) text.chop(text.size() - text.indexOf("setup"));
   ServeVersionFile(text);
+  if (row.folderBlocked) root.write("program/ZORB3D/update", "a file where the folder belongs");
   MessageBoxRecorder boxes;
   const auto form = ShowChecked();
-  EXPECT_EQ(boxes.texts, QStringList{"Update Failed"});
+  ASSERT_EQ(boxes.texts.size(), 1) << boxes.texts.join(" | ").toStdString();
+  EXPECT_TRUE(boxes.texts[0].startsWith(row.box)) << boxes.texts[0].toStdString();
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(Text(*form, "Label2"), "Application Package Release");
-  EXPECT_TRUE(QFile::exists(UpdateFolder() + "cvpb.txt")) << "a file that failed to read stays";
+  EXPECT_FALSE(UpdateEnabled(*form));
+  const QStringList asked = server.requestedPaths;
+  Control<QPushButton>(*form, "Button1")->click();
+  form->Button1Click();
+  EXPECT_EQ(server.requestedPaths, asked) << "no installer is asked for";
+  EXPECT_EQ(boxes.texts.size(), 1);
+  if (!row.folderBlocked) EXPECT_TRUE(QFile::exists(UpdateFolder() + "cvpb.txt")) << "a file that failed to read stays";
   Control<QPushButton>(*form, "Button2")->click();
   EXPECT_FALSE(form->isVisible());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Brevlo, BrevloFailedChecks,
+    ::testing::Values(FailedCheckRow{"malformed", "ZORB3DV1Setup.exe", true, false, "Update Failed"},
+                      FailedCheckRow{"installer_outside_the_update_folder", "../escape.sh", false, false,
+                                     "Update Failed: Installer File Name Not Valid: ../escape.sh (Expected "
+                                     "ZORB3DV1Setup.exe)"},
+                      FailedCheckRow{"another_installer", "setup.bin", false, false,
+                                     "Update Failed: Installer File Name Not Valid: setup.bin (Expected "
+                                     "ZORB3DV1Setup.exe)"},
+                      FailedCheckRow{"no_installer_name", "", false, false,
+                                     "Update Failed: Installer File Name Not Valid:  (Expected ZORB3DV1Setup.exe)"},
+                      FailedCheckRow{"update_folder_blocked", "ZORB3DV1Setup.exe", false, true,
+                                     "Could Not Create the Folder "}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BrevloWindow, UpdateWaitsForACheckThatFindsAnUpdate) {
+  ServeVersionFile(VersionFile("69"));
+  TucBrevloForm form(Environment());
+  form.SetPauses(noPauses);
+  EXPECT_FALSE(UpdateEnabled(form));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form.CheckDone(); }, 30000));
+  EXPECT_TRUE(UpdateEnabled(form));
+}
+
+struct BoundRow {
+  const char* name;
+  HttpResponse response;
+  const char* box;  // nullptr: the check finds the update
+};
+void PrintTo(const BoundRow& row, std::ostream* out) { *out << row.name; }
+
+class BrevloVersionFileBounds : public BrevloFixture, public ::testing::WithParamInterface<BoundRow> {};
+
+TEST_P(BrevloVersionFileBounds, NoMoreThan64KBAreTaken) {
+  const BoundRow& row = GetParam();
+  server.Serve(kVersionFileUrlPath, row.response);
+  MessageBoxRecorder boxes;
+  const auto form = ShowChecked();
+  EXPECT_EQ(boxes.texts, row.box ? QStringList({row.box, kCouldNotProceed}) : QStringList());
+  EXPECT_EQ(form->isVisible(), !row.box);
+  EXPECT_EQ(UpdateEnabled(*form), !row.box);
+  EXPECT_EQ(Files(UpdateFolder()), QStringList()) << "no partial or temporary file stays";
+  EXPECT_LT(server.endlessBytesSent, qint64(64) << 20);
+}
+
+QByteArray PaddedVersionFile(qsizetype size) {
+  QByteArray text = BrevloFixture::VersionFile("69");
+  return text + QByteArray(size - text.size(), '#');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Brevlo, BrevloVersionFileBounds,
+    ::testing::Values(BoundRow{"the_bound", {200, PaddedVersionFile(64 * 1024)}, nullptr},
+                      BoundRow{"the_bound_unannounced",
+                               {200, PaddedVersionFile(64 * 1024), {}, BodyEnd::Whole, kNoContentLength},
+                               nullptr},
+                      BoundRow{"endless",
+                               {200, {}, {}, BodyEnd::Endless},
+                               "Update Failed: cvpb.txt Is Larger than the 64 KB Allowed"},
+                      BoundRow{"endless_in_chunks",
+                               {200, {}, {}, BodyEnd::Endless, kNoContentLength, true},
+                               "Update Failed: cvpb.txt Is Larger than the 64 KB Allowed"},
+                      BoundRow{"a_byte_more_announced",
+                               {200, PaddedVersionFile(64 * 1024 + 1)},
+                               "Update Failed: cvpb.txt Is Announced at 65537 Bytes, Larger than the 64 KB Allowed"},
+                      BoundRow{"longer_than_announced",
+                               {200, PaddedVersionFile(1000), {}, BodyEnd::Whole, 100, true},
+                               "Update Failed: cvpb.txt Is Longer than the 100 Bytes Announced"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BrevloWindow, NoConnectionEndsTheCheck) {
   const ScopedEnvironment closed("BREVLO_SERVER",
@@ -139,18 +230,23 @@ TEST_F(BrevloWindow, AnUnreadableVersionFileCountsAsCurrent) {
   EXPECT_FALSE(form->isVisible());
 }
 
-TEST_F(BrevloWindow, TheUpdateFolderFollowsTheWorkspaceRule) {
+TEST_F(BrevloWindow, TheUpdateFolderFollowsTheWorkspaceRuleOrLiesInTheUsersDataFolder) {
   const struct {
     const char* name;
     bool marker;
+    bool local;
     const char* appDir;
-  } cases[] = {{"installed", true, "Documents/ZORB3D/"}, {"local", false, "program/ZORB3D/"}};
+  } cases[] = {{"installed", true, false, "Documents/ZORB3D/"},
+               {"local", false, true, "program/ZORB3D/"},
+               {"before_the_first_start", false, false, "data/Brevlo/"}};
   for (const auto& c : cases) {
     TempDir machine;
     if (c.marker) machine.write("Documents/ZORB3D/settings/acs", "");
+    if (c.local) MadeFolder(machine.path() + "program/ZORB3D");
     ServeVersionFile("1\r\n2\r\nnot a number\r\n");  // a file that stays where it was put
     MessageBoxRecorder boxes;
-    const auto form = ShowChecked({machine.path() + "Documents", machine.path() + "program/"});
+    const auto form =
+        ShowChecked({machine.path() + "Documents", machine.path() + "program/", machine.path() + "data/Brevlo"});
     EXPECT_EQ(form->AppDir(), machine.path() + c.appDir) << c.name;
     EXPECT_TRUE(QFile::exists(machine.path() + c.appDir + "update/cvpb.txt")) << c.name;
     EXPECT_EQ(boxes.texts, QStringList{"Update Failed"}) << c.name;
@@ -159,7 +255,7 @@ TEST_F(BrevloWindow, TheUpdateFolderFollowsTheWorkspaceRule) {
 
 TEST_F(BrevloWindow, TheDocumentsFolderMustBeKnown) {
   try {
-    TucBrevloForm form({QString(), root.path() + "program/"});
+    TucBrevloForm form({QString(), root.path() + "program/", root.path() + "data"});
     FAIL();
   } catch (const Error& error) {
     EXPECT_EQ(error.text(), "Could Not find MyDocuments Folder Location");

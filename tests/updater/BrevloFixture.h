@@ -1,6 +1,7 @@
 #pragma once
-// A machine for the update window: documents and program folders, a loopback download server
-// named by BREVLO_SERVER, and a runtime folder of its own for the publisher's presence socket.
+// A machine for the update window: documents and program folders (with the workspace beside the
+// program) and a data folder, a loopback download server named by BREVLO_SERVER, and a runtime
+// folder of its own for the publisher's presence socket.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -29,15 +30,8 @@ inline QString MadeFolder(const QString& path) {
 }
 
 class BrevloFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr char kInstallerName[] = "ZORB3DV1Setup.exe";
-
-  void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
-
-  BrevloEnvironment Environment() const { return {root.path() + "Documents", root.path() + "program/"}; }
-  // The update folder of the local layout (no marker under the documents folder).
-  QString UpdateFolder() const { return root.path() + "program/ZORB3D/update/"; }
-  QString Marker() const { return root.path() + "installer-ran"; }
 
   // A version file announcing `release`.
   static QByteArray VersionFile(const QByteArray& release, const QByteArray& notice = "-1",
@@ -47,6 +41,19 @@ class BrevloFixture : public ::testing::Test {
     for (const QByteArray& line : lines) text += line + "\r\n";
     return text;
   }
+
+ protected:
+  void SetUp() override { QApplication::setQuitOnLastWindowClosed(false); }
+
+  // The local layout: the workspace beside the program.
+  BrevloEnvironment Environment() const {
+    MadeFolder(root.path() + "program/ZORB3D");
+    return {root.path() + "Documents", root.path() + "program/", root.path() + "data"};
+  }
+  // The update folder of the local layout (no marker under the documents folder).
+  QString UpdateFolder() const { return root.path() + "program/ZORB3D/update/"; }
+  QString Marker() const { return root.path() + "installer-ran"; }
+
   void ServeVersionFile(const QByteArray& text) { server.Serve(kVersionFileUrlPath, {200, text}); }
 
   // The installer: a script that leaves the marker file (written aside, then renamed).
@@ -79,6 +86,9 @@ class BrevloFixture : public ::testing::Test {
     return control;
   }
   static QString Text(const TucBrevloForm& form, const char* label) { return Control<QLabel>(form, label)->text(); }
+  static bool UpdateEnabled(const TucBrevloForm& form) { return Control<QPushButton>(form, "Button1")->isEnabled(); }
+  // The files in a folder, hidden ones too.
+  static QStringList Files(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
 
   TempDir root;
   LoopbackHttpServer server;

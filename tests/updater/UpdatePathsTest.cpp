@@ -1,7 +1,8 @@
-// The update folder follows the workspace rule; the server's URLs follow the build setting or
-// BREVLO_SERVER.
+// The update folder follows the workspace rule, or lies in the user's data folder while no
+// workspace exists; the server's URLs follow the build setting or BREVLO_SERVER.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "Errors.h"
@@ -13,29 +14,61 @@ using namespace zorb3d;
 using zorb3d::testing::ScopedEnvironment;
 using zorb3d::testing::TempDir;
 
-TEST(UpdatePaths, TheWorkspaceRuleOfThePublisher) {
+TEST(UpdatePaths, TheWorkspaceRuleOfThePublisherOrTheUsersDataFolder) {
   const struct {
     const char* name;
     bool marker;
+    bool localWorkspace;
     const char* appDir;
-  } cases[] = {{"marker under the documents folder", true, "Documents/ZORB3D/"},
-               {"no marker: beside the program", false, "program/ZORB3D/"}};
+  } cases[] = {{"marker under the documents folder", true, false, "Documents/ZORB3D/"},
+               {"marker and a local workspace", true, true, "Documents/ZORB3D/"},
+               {"no marker: the workspace beside the program", false, true, "program/ZORB3D/"},
+               {"no workspace yet: the data folder", false, false, "data/Brevlo/"}};
   for (const auto& c : cases) {
     TempDir root;
     if (c.marker) root.write("Documents/ZORB3D/settings/acs", "");
-    const QString appDir = UpdateAppDir(root.path() + "Documents", root.path() + "program/");
+    if (c.localWorkspace) QDir().mkpath(root.path() + "program/ZORB3D");
+    const QString appDir =
+        UpdateAppDir(root.path() + "Documents", root.path() + "program/", root.path() + "data/Brevlo");
     EXPECT_EQ(appDir, root.path() + c.appDir) << c.name;
     EXPECT_EQ(UpdateFolder(appDir), appDir + "update/") << c.name;
     EXPECT_EQ(VersionFilePath(appDir), appDir + "update/cvpb.txt") << c.name;
   }
 }
 
-TEST(UpdatePaths, AnUnknownDocumentsFolderIsAnError) {
-  try {
-    UpdateAppDir("", "/opt/zorb/");
-    FAIL();
-  } catch (const Error& error) {
-    EXPECT_EQ(error.text(), "Could Not find MyDocuments Folder Location");
+TEST(UpdatePaths, AnUnknownFolderThatIsNeededIsAnError) {
+  TempDir root;
+  const struct {
+    QString documents;
+    QString data;
+    const char* error;
+  } cases[] = {{"", root.path() + "data", "Could Not find MyDocuments Folder Location"},
+               {root.path() + "Documents", "", "Could Not find the User Data Folder Location"}};
+  for (const auto& c : cases) {
+    try {
+      UpdateAppDir(c.documents, root.path() + "program/", c.data);
+      ADD_FAILURE() << c.error;
+    } catch (const Error& error) {
+      EXPECT_EQ(error.text(), c.error);
+    }
+  }
+  QDir().mkpath(root.path() + "program/ZORB3D");
+  EXPECT_EQ(UpdateAppDir(root.path() + "Documents", root.path() + "program/", ""), root.path() + "program/ZORB3D/")
+      << "a workspace needs no data folder";
+}
+
+TEST(UpdatePaths, TheUsersDataFolderFollowsXdg) {
+  TempDir home;
+  const QString app = QCoreApplication::applicationName();
+  const struct {
+    QByteArray dataHome;  // null: unset
+    QString folder;
+  } cases[] = {{(home.path() + "xdg-data").toUtf8(), home.path() + "xdg-data/" + app},
+               {QByteArray(), home.path() + ".local/share/" + app}};
+  const ScopedEnvironment homeVariable("HOME", home.path().toUtf8());
+  for (const auto& c : cases) {
+    const ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+    EXPECT_EQ(UserDataFolder(), c.folder);
   }
 }
 

@@ -1,4 +1,5 @@
-// The version file's nine lines, the compare with the installed release, and the progress text.
+// The version file's nine lines, its size, the installer's name, the compare with the installed
+// release, and the progress text.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -15,6 +16,8 @@ using zorb3d::testing::TempDir;
 namespace {
 
 using Lines = QList<QByteArray>;
+
+constexpr char kInstallerName[] = "ZORB3DV1Setup.exe";
 
 // A well-formed version file announcing release 69.
 Lines SampleLines() { return {"1", "0", "69", "ZORB 3D V1", "-1", "0", "0", "setup", "ZORB3DV1Setup.exe"}; }
@@ -133,7 +136,7 @@ TEST_P(VersionCompare, WithTheInstalledRelease68) {
   lines[2] = row.release;
   lines[4] = row.notice;
   const QString path = dir.write("update/cvpb.txt", Join(lines));
-  const VersionCheckResult result = CheckVersionFile(path, 68);
+  const VersionCheckResult result = CheckVersionFile(path, 68, kInstallerName);
   EXPECT_EQ(result.outcome, row.outcome) << row.release;
   EXPECT_EQ(result.releaseLine, row.releaseLine) << row.release;
   EXPECT_EQ(result.noticeLine, row.noticeLine) << row.release;
@@ -167,10 +170,11 @@ TEST_P(IgnoredLines, OnlyLineThreeDecides) {
     Lines lines = SampleLines();
     lines[2] = release;
     const QString path = dir.write("cvpb.txt", Join(lines));
-    const VersionCheck plain = CheckVersionFile(path, 68).outcome;
+    const VersionCheck plain = CheckVersionFile(path, 68, kInstallerName).outcome;
     lines[GetParam().line - 1] = GetParam().value;
     dir.write("cvpb.txt", Join(lines));
-    EXPECT_EQ(CheckVersionFile(path, 68).outcome, plain) << "line " << GetParam().line << " release " << release;
+    EXPECT_EQ(CheckVersionFile(path, 68, kInstallerName).outcome, plain)
+        << "line " << GetParam().line << " release " << release;
   }
 }
 
@@ -184,15 +188,74 @@ TEST(VersionFile, AMalformedFileStaysAMissingOneIsUnreadable) {
   Lines lines = SampleLines();
   lines[2] = "sixty-nine";
   const QString path = dir.write("cvpb.txt", Join(lines));
-  EXPECT_THROW(CheckVersionFile(path, 68), Error);
+  EXPECT_THROW(CheckVersionFile(path, 68, kInstallerName), Error);
   EXPECT_TRUE(QFile::exists(path));
-  EXPECT_EQ(CheckVersionFile(dir.file("missing.txt"), 68).outcome, VersionCheck::Unreadable);
+  EXPECT_EQ(CheckVersionFile(dir.file("missing.txt"), 68, kInstallerName).outcome, VersionCheck::Unreadable);
+}
+
+struct InstallerNameRow {
+  const char* name;
+  bool taken;
+};
+void PrintTo(const InstallerNameRow& row, std::ostream* out) { *out << '"' << row.name << '"'; }
+
+class InstallerNames : public ::testing::TestWithParam<InstallerNameRow> {};
+
+TEST_P(InstallerNames, LineNineMustNameTheDownloadedInstaller) {
+  const InstallerNameRow& row = GetParam();
+  TempDir dir;
+  Lines lines = SampleLines();
+  lines[8] = row.name;
+  const QString path = dir.write("cvpb.txt", Join(lines));
+  if (row.taken) {
+    EXPECT_EQ(CheckVersionFile(path, 68, kInstallerName).outcome, VersionCheck::UpdateAvailable);
+    return;
+  }
+  try {
+    CheckVersionFile(path, 68, kInstallerName);
+    FAIL() << row.name;
+  } catch (const Error& error) {
+    EXPECT_EQ(error.text(),
+              QString("Update Failed: Installer File Name Not Valid: %1 (Expected ZORB3DV1Setup.exe)").arg(row.name));
+  }
+  EXPECT_TRUE(QFile::exists(path)) << "a refused file stays";
+  EXPECT_EQ(CheckVersionFile(path, 69, kInstallerName).outcome, VersionCheck::Current)
+      << "without an update the name is not used";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    VersionFile, InstallerNames,
+    ::testing::Values(InstallerNameRow{"ZORB3DV1Setup.exe", true}, InstallerNameRow{"../escape.sh", false},
+                      InstallerNameRow{"", false}, InstallerNameRow{"/tmp/ZORB3DV1Setup.exe", false},
+                      InstallerNameRow{"update/ZORB3DV1Setup.exe", false}, InstallerNameRow{"setup.bin", false},
+                      InstallerNameRow{"ZORB3DV1Setup.exe ", false}, InstallerNameRow{"zorb3dv1setup.exe", false}));
+
+TEST(VersionFile, NoMoreThan64KBIsRead) {
+  const struct {
+    const char* name;
+    qint64 size;
+    bool taken;
+  } cases[] = {{"the bound", 64 * 1024, true}, {"a byte more", 64 * 1024 + 1, false}, {"a gigabyte", 1 << 30, false}};
+  for (const auto& c : cases) {
+    TempDir dir;
+    const QString path = dir.write("cvpb.txt", Join(SampleLines()));
+    QFile file(path);
+    ASSERT_TRUE(file.resize(c.size)) << c.name;  // the rest NUL bytes on a tenth line, sparse on disk
+    try {
+      EXPECT_EQ(CheckVersionFile(path, 68, kInstallerName).outcome, VersionCheck::UpdateAvailable) << c.name;
+      EXPECT_TRUE(c.taken) << c.name;
+    } catch (const Error& error) {
+      EXPECT_FALSE(c.taken) << c.name;
+      EXPECT_EQ(error.text(), "Update Failed: cvpb.txt Is Larger than the 64 KB Allowed") << c.name;
+      EXPECT_TRUE(QFile::exists(path)) << c.name;
+    }
+  }
 }
 
 TEST(VersionFile, AByteOrderMarkIsNotPartOfLineOne) {
   TempDir dir;
   const QString path = dir.write("cvpb.txt", "\xEF\xBB\xBF" + Join(SampleLines()));
-  const VersionCheckResult result = CheckVersionFile(path, 68);
+  const VersionCheckResult result = CheckVersionFile(path, 68, kInstallerName);
   EXPECT_EQ(result.outcome, VersionCheck::UpdateAvailable);
   EXPECT_EQ(result.file.Value1, 1);
 }
@@ -232,3 +295,13 @@ INSTANTIATE_TEST_SUITE_P(DownloadProgress, Progress,
                                            ProgressRow{2047, 2048, "Progress 1 kb of 2 kb", 100},
                                            ProgressRow{3072, -1, "Progress 3 kb", 0},
                                            ProgressRow{0, 0, "Progress 0 kb of 0 kb", 0}));
+
+TEST(DownloadProgress, SizesInMessagesAreWholeUnits) {
+  const struct {
+    qint64 bytes;
+    const char* text;
+  } cases[] = {{64 * 1024, "64 KB"},         {qint64(1) << 30, "1 GB"}, {qint64(16) << 20, "16 MB"},
+               {1536 * 1024, "1536 KB"},     {65537, "65537 Bytes"},    {0, "0 Bytes"},
+               {qint64(3) << 29, "1536 MB"}, {qint64(4) << 30, "4 GB"}};
+  for (const auto& c : cases) EXPECT_EQ(SizeText(c.bytes), c.text) << c.bytes;
+}

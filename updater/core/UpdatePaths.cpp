@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "Errors.h"
 #include "PublisherState.h"
@@ -26,11 +28,20 @@ QUrl ServerUrl(const char* path) {
 
 }  // namespace
 
-QString UpdateAppDir(const QString& documentsDir, const QString& programDir) {
+QString UpdateAppDir(const QString& documentsDir, const QString& programDir, const QString& dataDir) {
   if (documentsDir.isEmpty()) throw Error(Texts::tr("Could Not find MyDocuments Folder Location"));
   WorkspacePaths paths;
   ChooseWorkspace(paths, documentsDir, programDir);
-  return paths.AppDir;
+  if (!paths.LocalWorkspace || QFileInfo(paths.AppDir).isDir()) return paths.AppDir;
+  // No workspace yet: beside an installed program there is no place to write.
+  if (dataDir.isEmpty()) throw Error(Texts::tr("Could Not find the User Data Folder Location"));
+  return dataDir.endsWith(u'/') ? dataDir : dataDir + u'/';
+}
+
+QString UserDataFolder() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
+  return folder;
 }
 
 QString UpdateFolder(const QString& appDir) { return appDir + QStringLiteral("update/"); }

@@ -1,5 +1,6 @@
 #pragma once
-// Where the update checker works: the workspace's update folder and the download server's URLs.
+// Where the update checker works: the workspace's update folder (or the user's data folder) and
+// the download server's URLs with the sizes their files may have.
 #include <QString>
 #include <QUrl>
 
@@ -11,9 +12,19 @@ inline constexpr char kInstallerUrlPath[] = "/download/applications/ZORB3DV1Setu
 // The checksum the server publishes beside the installer: its URL plus this suffix.
 inline constexpr char kChecksumSuffix[] = ".sha256";
 
-// The workspace folder (ending with '/'), chosen as the publisher chooses it. Throws Error when
-// the documents folder is unknown (empty).
-QString UpdateAppDir(const QString& documentsDir, const QString& programDir);
+// The most a download may hold, in bytes.
+inline constexpr qint64 kVersionFileMaxBytes = qint64(64) << 10;
+inline constexpr qint64 kChecksumFileMaxBytes = qint64(64) << 10;
+inline constexpr qint64 kInstallerMaxBytes = qint64(1) << 30;
+
+// The folder the update checker works in (ending with '/'): the workspace, chosen as the
+// publisher chooses it, when it exists; else `dataDir`, the user's own data folder (before the
+// publisher's first start of an installed copy). Throws Error when the documents folder is
+// unknown (empty), or when the data folder is needed and unknown.
+QString UpdateAppDir(const QString& documentsDir, const QString& programDir, const QString& dataDir);
+// The user's data folder for the running program (QStandardPaths::AppDataLocation, under
+// $XDG_DATA_HOME or ~/.local/share) without a trailing '/'; empty when it cannot be determined.
+QString UserDataFolder();
 // AppDir + "update/": where every download lands.
 QString UpdateFolder(const QString& appDir);
 // The downloaded version file in the update folder.

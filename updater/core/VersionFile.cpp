@@ -2,14 +2,18 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <array>
 #include <charconv>
 #include <string>
 
+#include "DownloadProgress.h"
 #include "Errors.h"
+#include "Installer.h"
 #include "LocalText.h"
 #include "Platform.h"
 #include "TextFiles.h"
+#include "UpdatePaths.h"
 
 namespace zorb3d {
 namespace {
@@ -71,16 +75,22 @@ int InstalledRelease() {
   return ok ? build : 0;
 }
 
-VersionCheckResult CheckVersionFile(const QString& path, int installedRelease) {
+VersionCheckResult CheckVersionFile(const QString& path, int installedRelease, const QString& installerName) {
   VersionCheckResult result;
-  std::string bytes;
-  try {
-    bytes = LoadTextFile(path);
-  } catch (const Error&) {
-    return result;  // Unreadable
-  }
-  result.file = ParseVersionFile(bytes);
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return result;  // Unreadable
+  // One byte past the bound tells a file too large without reading more of it.
+  const QByteArray bytes = file.read(kVersionFileMaxBytes + 1);
+  if (file.error() != QFileDevice::NoError) return result;
+  file.close();
+  if (bytes.size() > kVersionFileMaxBytes)
+    throw Error(Texts::tr("Update Failed: %1 Is Larger than the %2 Allowed")
+                    .arg(QFileInfo(path).fileName(), SizeText(kVersionFileMaxBytes)));
+  result.file = ParseVersionFile(ApplyByteOrderMarkRule(bytes.toStdString()));
   if (installedRelease < result.file.ReleaseNumber) {
+    const QString& name = result.file.InstallerFileName;
+    if (!IsPlainFileName(name) || name != installerName)
+      throw Error(Texts::tr("Update Failed: Installer File Name Not Valid: %1 (Expected %2)").arg(name, installerName));
     result.outcome = VersionCheck::UpdateAvailable;
     if (result.file.NoticeText != QLatin1String("-1"))
       result.noticeLine = Texts::tr("Notices: %1").arg(result.file.NoticeText);

@@ -43,8 +43,11 @@ struct VersionCheckResult {
 // that any release on the server counts as newer.
 int InstalledRelease();
 
-// Reads the version file at `path` and compares its release number with `installedRelease`. The
-// file is deleted once read to its end; a malformed file throws Error and stays.
-VersionCheckResult CheckVersionFile(const QString& path, int installedRelease);
+// Reads the version file at `path` (no more than kVersionFileMaxBytes of it) and compares its
+// release number with `installedRelease`. With an update, line 9 must be `installerName`, the
+// plain file name the installer's download takes. The file is deleted once read to its end; a
+// file that is too large, malformed or names another installer throws Error ("Update Failed",
+// or "Update Failed: " and why) and stays.
+VersionCheckResult CheckVersionFile(const QString& path, int installedRelease, const QString& installerName);
 
 }  // namespace zorb3d

@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <algorithm>
 
+#include "DownloadProgress.h"
 #include "FileCopy.h"
 #include "ReplacingFile.h"
 #include "UpdatePaths.h"
@@ -39,17 +41,20 @@ int HttpStatus(const QNetworkReply& reply) {
   return status.isValid() ? status.toInt() : 0;
 }
 
+// What the reply holds at most between two reads.
+constexpr qint64 kReadBufferSize = qint64(1) << 20;
+
 }  // namespace
 
 bool RedirectAllowed(const QUrl& from, const QUrl& to) {
+  if (to.host().isEmpty() || to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return false;
   if (to.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) return true;
-  return to.scheme().compare(from.scheme(), Qt::CaseInsensitive) == 0 &&
-         to.host().compare(from.host(), Qt::CaseInsensitive) == 0 && to.port(80) == from.port(80);
+  return to.scheme().compare(from.scheme(), Qt::CaseInsensitive) == 0 && to.port(80) == from.port(80);
 }
 
 WebCopy::WebCopy(QObject* parent) : QObject(parent) {}
 
-bool WebCopy::Copy(const QUrl& url, const QString& folder) {
+bool WebCopy::Copy(const QUrl& url, const QString& folder, qint64 maxBytes) {
   const QString target = DownloadTarget(url, folder);
   // The download replaces an earlier one only when it is complete on disk.
   filewrite::ReplacingFile file(QFile::encodeName(target).toStdString());
@@ -59,6 +64,7 @@ bool WebCopy::Copy(const QUrl& url, const QString& folder) {
   }
   aborted_ = false;
   refusedRedirect_.clear();
+  refusedSize_.clear();
 
   QNetworkRequest request(url);
   request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(kUserAgent));
@@ -66,17 +72,46 @@ bool WebCopy::Copy(const QUrl& url, const QString& folder) {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setTransferTimeout(stallTimeoutMs_);
   QNetworkReply* reply = manager_.get(request);
+  reply->setReadBufferSize(kReadBufferSize);
   reply_ = reply;
 
+  const QString name = url.fileName();
   bool writeFailed = false;
+  qint64 announced = -1;
+  qint64 received = 0;
+  auto refuseSize = [&](const QString& why) {
+    refusedSize_ = why;
+    reply->abort();
+  };
+  auto checkAnnounced = [&] {
+    if (!refusedSize_.isEmpty() || HttpStatus(*reply) / 100 != 2) return;
+    bool known = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (!known || length < 0) return;
+    announced = length;
+    if (announced > maxBytes)
+      refuseSize(Texts::tr("%1 Is Announced at %2 Bytes, Larger than the %3 Allowed")
+                     .arg(name, QString::number(announced), SizeText(maxBytes)));
+  };
   auto drain = [&] {
-    const QByteArray chunk = reply->readAll();
-    if (!writeFailed && !file.Write(chunk.constData(), std::size_t(chunk.size()))) {
+    if (writeFailed || !refusedSize_.isEmpty() || !reply->isOpen()) return;
+    const qint64 room = (announced >= 0 ? std::min(announced, maxBytes) : maxBytes) - received;
+    // One byte past the room tells a body too long.
+    const QByteArray chunk = reply->read(std::min(reply->bytesAvailable(), room + 1));
+    if (chunk.size() > room) {
+      refuseSize(announced >= 0
+                     ? Texts::tr("%1 Is Longer than the %2 Bytes Announced").arg(name, QString::number(announced))
+                     : Texts::tr("%1 Is Larger than the %2 Allowed").arg(name, SizeText(maxBytes)));
+      return;
+    }
+    received += chunk.size();
+    if (!file.Write(chunk.constData(), std::size_t(chunk.size()))) {
       writeFailed = true;
       reply->abort();
     }
   };
   QEventLoop loop;
+  connect(reply, &QNetworkReply::metaDataChanged, reply, checkAnnounced);
   connect(reply, &QNetworkReply::readyRead, reply, drain);
   connect(reply, &QNetworkReply::redirected, reply, [this, reply, &url](const QUrl& to) {
     if (RedirectAllowed(url, to)) {
@@ -93,23 +128,37 @@ bool WebCopy::Copy(const QUrl& url, const QString& folder) {
   reply_ = nullptr;
   if (!aborted_) drain();
 
-  const bool ok = !aborted_ && !writeFailed && refusedRedirect_.isEmpty() && reply->error() == QNetworkReply::NoError &&
-                  HttpStatus(*reply) / 100 == 2;
-  const bool committed = ok && !writeFailed && file.Commit();
+  const bool transferred = !aborted_ && !writeFailed && refusedRedirect_.isEmpty() && refusedSize_.isEmpty() &&
+                           reply->error() == QNetworkReply::NoError && HttpStatus(*reply) / 100 == 2;
+  // A connection closed early can pass for the end of the body.
+  const bool cutShort = transferred && announced >= 0 && received < announced;
+  const bool ok = transferred && !cutShort;
+  const bool committed = ok && file.Commit();
+  if (!committed) {  // nothing of a failed copy stays while its report waits for the user
+    file.Cancel();
+    QFile::remove(target);  // an older download must not pass for this one
+  }
   if (writeFailed || (ok && !committed)) {
     emit ErrorInfo(file.Error(), WriteFailureText(target, file.Error()));
   } else if (ok) {
     emit CopyDone();
+  } else if (cutShort) {
+    emit ErrorInfo(int(QNetworkReply::RemoteHostClosedError),
+                   Texts::tr("%1 Ended after %2 of the %3 Bytes Announced")
+                       .arg(name, QString::number(received), QString::number(announced)));
   } else {
     ReportFailure(*reply);
   }
   delete reply;
-  if (!committed) QFile::remove(target);  // an older download must not pass for this one
   return committed;
 }
 
 void WebCopy::ReportFailure(QNetworkReply& reply) {
   if (aborted_) return;
+  if (!refusedSize_.isEmpty()) {
+    emit TooLarge(refusedSize_);
+    return;
+  }
   if (!refusedRedirect_.isEmpty()) {
     emit ErrorInfo(int(QNetworkReply::InsecureRedirectError),
                    Texts::tr("Redirect to %1 Refused").arg(refusedRedirect_.toDisplayString()));

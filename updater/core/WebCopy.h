@@ -9,7 +9,8 @@
 
 namespace zorb3d {
 
-// True when a redirect from `from` to `to` may be followed: to https, or to the same origin.
+// True when a redirect from `from` to `to` may be followed: within the same origin, or to https
+// on the same host.
 bool RedirectAllowed(const QUrl& from, const QUrl& to);
 
 class WebCopy : public QObject {
@@ -22,8 +23,10 @@ class WebCopy : public QObject {
   // Downloads `url` into `folder` and returns once the copy has ended: true when the file is
   // complete. The data goes to a temporary file that takes the target's name only when complete;
   // the previous file of that name is removed first, so the target exists only after a copy
-  // that succeeded.
-  bool Copy(const QUrl& url, const QString& folder);
+  // that succeeded. A body may hold at most `maxBytes`, and exactly what its Content-Length
+  // announces: a larger one fails as soon as that shows, before its excess is read; a shorter
+  // one is not complete.
+  bool Copy(const QUrl& url, const QString& folder, qint64 maxBytes);
   // Ends a running copy without a report.
   void Abort();
   // A transfer that receives nothing for this long ends as failed (one minute unless set).
@@ -35,8 +38,11 @@ class WebCopy : public QObject {
   void ConnectError();
   // The server answered with an HTTP error status.
   void ErrorCode(int code);
-  // Any other failure: the transfer broke off, a redirect was refused, the file could not be written.
+  // Any other failure: the transfer broke off or ended short of its announced length, a redirect
+  // was refused, the file could not be written.
   void ErrorInfo(int code, const QString& text);
+  // The body was larger than allowed or than announced; `why` says which, with the sizes.
+  void TooLarge(const QString& why);
   void CopyProgress(int fileIndex, qint64 bytesDone, qint64 bytesTotal);
   void CopyDone();
 
@@ -48,6 +54,7 @@ class WebCopy : public QObject {
   int stallTimeoutMs_ = 60000;
   bool aborted_ = false;
   QUrl refusedRedirect_;
+  QString refusedSize_;
 };
 
 }  // namespace zorb3d
