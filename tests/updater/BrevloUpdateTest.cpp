@@ -1,7 +1,6 @@
 // The Update button: refuses while the publisher runs, downloads the installer (no larger than
 // announced, at most 1 GB) and starts it only once it matches the checksum published beside it.
 #include <QFile>
-#include <QLocalServer>
 #include <QTimer>
 
 #include "BrevloFixture.h"
@@ -55,8 +54,8 @@ TEST_F(BrevloUpdate, WhileThePublisherRunsNothingIsDownloaded) {
   ServeInstaller(InstallerScript());
   ServeChecksum(Checksum(InstallerScript()));
   const auto form = UpdateWindow();
-  QLocalServer publisher;
-  ASSERT_TRUE(publisher.listen(PublisherSocketName()));
+  PublisherLock publisher;  // what a running publisher holds
+  ASSERT_TRUE(publisher.TryAcquire());
   MessageBoxRecorder boxes;
   Control<QPushButton>(*form, "Button1")->click();
   EXPECT_EQ(boxes.texts, QStringList{"Please Close ZORB 3D Before Updating"});
