@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <filesystem>
 
 #include "ConverterOptions.h"
 #include "FakeWorkbench.h"
@@ -8,6 +9,7 @@
 #include "Pauses.h"
 #include "RecordingStatusChannels.h"
 #include "TempDir.h"
+#include "TemporaryDocument.h"
 #include "gwsResourceManagerZ3D.h"
 
 using namespace zorb3d;
@@ -262,6 +264,34 @@ TEST(ImportPipeline, ConverterFailureIsOneRedEntryWithAllItsOutput) {
   EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz")));  // the previous package is gone
   EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz.js")));
   EXPECT_FALSE(im.state.runtime.ModelImported);
+}
+
+TEST(TemporaryDocument, CopiesOnlyPicturesOfTheModelsFolders) {
+  TempDir dir;
+  const QString model = dir.write("top/m/" + QString(245, u'n') + ".obj", "");
+  dir.write("top/m/own.png", "own");
+  dir.write("top/m/sub/kept.png", "kept");
+  dir.write("secret.png", "secret");
+  std::filesystem::create_symlink(dir.file("secret.png").toStdString(), dir.file("top/m/out.png").toStdString());
+  std::filesystem::create_symlink(dir.file("top/m/sub/kept.png").toStdString(), dir.file("top/m/in.png").toStdString());
+  const TemporaryDocument document(model);
+  ASSERT_FALSE(document.BesideTheModel());
+  QByteArray images;
+  for (const char* name : {"own.png", "out.png", "in.png", "..", "none.png"})
+    images += "<image id=\"i\">\n<init_from>" + QByteArray(name) + "</init_from>\n</image>\n";
+  {
+    QFile out(document.Path());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(images);
+  }
+  document.CopyPictures();
+  const QString folder = QFileInfo(document.Path()).path() + '/';
+  EXPECT_EQ(TempDir::read(folder + "own.png"), "own");
+  EXPECT_EQ(TempDir::read(folder + "in.png"), "kept");
+  EXPECT_FALSE(QFileInfo::exists(folder + "out.png"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"in.png", "model_temp.dae", "own.png"}));
+  // Only the document's folder is in the private folder: nothing lies beside it.
+  EXPECT_EQ(QDir(folder + "..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
 }
 
 TEST(ImportPipeline, RefusalsAndTypesWithoutImport) {
