@@ -26,6 +26,11 @@ const QByteArray kConverter =
     "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n"
     "for a; do last=$a; done\nprintf 'package' > \"$last\"\nprintf 'companion' > \"$last.js\"\n";
 const QByteArray kFailingConverter = "#!/bin/sh\necho 'Error: first line'\necho 'second line' >&2\nexit 1\n";
+// A converter that succeeds with warnings.
+const QByteArray kWarningConverter =
+    "#!/bin/sh\nfor a; do last=$a; done\nprintf 'package' > \"$last\"\n"
+    "echo 'o3dConverter: warning: m.dae: Texture Skipped, Outside the Model'\\''s Folders: ../x.png' >&2\n"
+    "echo ' second warning '\n";
 
 // A workspace, a converter and a pipeline host with fakes.
 struct Importer {
@@ -264,6 +269,22 @@ TEST(ImportPipeline, ConverterFailureIsOneRedEntryWithAllItsOutput) {
   EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz")));  // the previous package is gone
   EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz.js")));
   EXPECT_FALSE(im.state.runtime.ModelImported);
+}
+
+TEST(ImportPipeline, ConverterWarningsArePlainLinesOfASuccess) {
+  Importer im(kWarningConverter);
+  ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/a.dae", "<COLLADA/>")));
+  const QStringList lines = im.status.LineTexts();
+  const qsizetype warning =
+      lines.indexOf("o3dConverter: warning: m.dae: Texture Skipped, Outside the Model's Folders: ../x.png");
+  ASSERT_GE(warning, 0) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.indexOf("second warning"), warning + 1) << lines.join('\n').toStdString();
+  EXPECT_GT(warning, lines.indexOf("Packaging Data. Please Stand By... "));
+  EXPECT_EQ(lines.last(), "Data Succesfully Converted");
+  for (const qsizetype i : {warning, warning + 1}) {
+    EXPECT_FALSE(im.status.lines[std::size_t(i)].bold);
+    EXPECT_EQ(im.status.lines[std::size_t(i)].colour, kBlack);
+  }
 }
 
 TEST(TemporaryDocument, CopiesOnlyPicturesOfTheModelsFolders) {
