@@ -142,9 +142,12 @@ std::optional<json> GltfMaterials::textureFor(unsigned materialIndex) {
 
 int GltfMaterials::imageFor(const std::string& reference) {
   if (auto found = images_.find(reference); found != images_.end()) return found->second;
-  const std::optional<TextureImage> loaded = loadTextureImage(reference, documentFolder_, scene_);
+  const TextureLoad load = loadTextureImage(reference, documentFolder_, scene_);
+  const std::optional<TextureImage>& loaded = load.image;
   if (!loaded) {
-    package_.warnings.push_back("texture not found or unreadable, converted without it: " + validUtf8(reference));
+    package_.warnings.push_back(load.outside
+                                    ? "Texture Skipped, Outside the Model's Folders: " + validUtf8(reference)
+                                    : "texture not found or unreadable, converted without it: " + validUtf8(reference));
     return images_[reference] = -1;
   }
   json& images = package_.gltf["images"];

@@ -10,6 +10,9 @@
 #include <iterator>
 #include <system_error>
 
+#include "Base64.h"
+#include "ModelFolders.h"
+
 namespace o3dconverter {
 namespace fs = std::filesystem;
 namespace {
@@ -111,21 +114,46 @@ std::optional<TextureImage> toWebImage(const std::vector<std::uint8_t>& bytes) {
   return reencodedAsPng(bytes);
 }
 
-std::optional<TextureImage> loadTextureImage(const std::string& reference, const fs::path& documentFolder,
-                                             const aiScene& scene) {
-  if (const aiTexture* embedded = scene.GetEmbeddedTexture(reference.c_str())) {
-    if (embedded->mHeight != 0) return std::nullopt;  // raw texel arrays are not used by COLLADA documents
-    const auto* begin = reinterpret_cast<const std::uint8_t*>(embedded->pcData);
-    return toWebImage(std::vector<std::uint8_t>(begin, begin + embedded->mWidth));
-  }
+TextureFiles textureFiles(const std::string& reference, const fs::path& documentFolder) {
+  const modelfolders::ModelFolders folders(documentFolder);
+  TextureFiles found;
   for (const fs::path& candidate : textureCandidates(reference, documentFolder)) {
-    const std::optional<fs::path> found = existingIgnoringCase(candidate);
-    if (!found) continue;
-    if (const auto bytes = readImageFile(*found)) {
-      if (auto image = toWebImage(*bytes)) return image;
+    if (!folders.Contains(candidate)) {
+      found.outside = true;
+      continue;
+    }
+    const std::optional<fs::path> file = existingIgnoringCase(candidate);
+    if (!file) continue;
+    std::error_code error;
+    const fs::path real = fs::canonical(*file, error);
+    if (error || !folders.Contains(real)) {
+      found.outside = true;
+      continue;
+    }
+    found.files.push_back(real);
+  }
+  return found;
+}
+
+TextureLoad loadTextureImage(const std::string& reference, const fs::path& documentFolder, const aiScene& scene) {
+  if (const aiTexture* embedded = scene.GetEmbeddedTexture(reference.c_str())) {
+    if (embedded->mHeight != 0) return {};  // raw texel arrays are not used by COLLADA documents
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(embedded->pcData);
+    return {toWebImage(std::vector<std::uint8_t>(begin, begin + embedded->mWidth))};
+  }
+  if (lowerCase(reference.substr(0, 5)) == "data:") {  // data:image/png;base64,...
+    const std::size_t comma = reference.find(',');
+    if (comma == std::string::npos || !lowerCase(reference.substr(0, comma)).ends_with(";base64")) return {};
+    const auto bytes = decodeBase64(std::string_view(reference).substr(comma + 1));
+    return {bytes ? toWebImage(*bytes) : std::nullopt};
+  }
+  const TextureFiles found = textureFiles(reference, documentFolder);
+  for (const fs::path& file : found.files) {
+    if (const auto bytes = readImageFile(file)) {
+      if (auto image = toWebImage(*bytes)) return {std::move(image)};
     }
   }
-  return std::nullopt;
+  return {std::nullopt, found.outside};
 }
 
 }  // namespace o3dconverter

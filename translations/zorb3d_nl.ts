@@ -474,6 +474,10 @@
         <source>the material has no name</source>
         <translation>het materiaal heeft geen naam</translation>
     </message>
+    <message>
+        <source>Texture Skipped, Outside the Model&apos;s Folders: %1</source>
+        <translation>Texture overgeslagen, buiten de mappen van het model: %1</translation>
+    </message>
 </context>
 <context>
     <name>MeshBuffers</name>

@@ -40,10 +40,18 @@ std::string WithJpegExtension(std::string_view name) {
   return std::string(name.substr(0, name.size() - Extension(name).size())) + ".jpg";
 }
 
-// Converts a .bmp texture to JPEG beside it, or empties the field when the bitmap is too large.
+// Empties the field of a texture outside the model's folders. Converts a .bmp texture to JPEG
+// beside it, or empties the field when the bitmap is too large.
 void CheckTexture(const LibraryContext& context, std::string& field, const TextureKey& key) {
+  const QString path = ResolveIgnoringCase(context.objFolder, field);
+  if (!InModelFolders(context.objFolder, path)) {
+    ReportLine(context.status, Texts::tr("Texture Skipped, Outside the Model's Folders: %1").arg(FromFileText(field)),
+               true);
+    field.clear();
+    return;
+  }
   if (Extension(field) != ".bmp") return;
-  const QString bmpPath = ResolveIgnoringCase(context.objFolder, field);
+  const QString& bmpPath = path;
   if (!QFileInfo(bmpPath).isFile()) return;
   const ImageSize size = BitmapSize(bmpPath);
   if (size.width > kMaxTextureSide || size.height > kMaxTextureSide) {

@@ -1,8 +1,10 @@
 #include "PathLookup.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include "ModelFolders.h"
 #include "ModelText.h"
 
 namespace zorb3d {
@@ -30,6 +32,11 @@ QString ResolveIgnoringCase(const QString& folder, std::string_view relative) {
     resolved = i + 1 < parts.size() ? next + u'/' : next;
   }
   return resolved;
+}
+
+bool InModelFolders(const QString& modelFolder, const QString& path) {
+  const auto native = [](const QString& text) { return std::filesystem::path(QFile::encodeName(text).toStdString()); };
+  return modelfolders::ModelFolders(native(modelFolder)).Contains(native(path));
 }
 
 }  // namespace zorb3d

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <cmath>
+#include <filesystem>
 
 #include "ConverterRun.h"
 #include "TempDir.h"
@@ -193,6 +194,71 @@ TEST(ConverterTextures, MissingTextureConvertsUntexturedWithAWarning) {
   const auto entries = unpack(out);
   ASSERT_TRUE(entries.count("scene.gltf"));
   EXPECT_FALSE(parseJson(entries.at("scene.gltf")).contains(QStringLiteral("images")));
+}
+
+// The textured cube in top/models of a folder tree, its picture named by `reference`.
+QString texturedModel(const TempDir& dir, const QString& reference) {
+  QByteArray document = TempDir::read(fixture(QStringLiteral("cube_obj_textured.dae")));
+  document.replace("<init_from>checker.png</init_from>", "<init_from>" + reference.toUtf8() + "</init_from>");
+  return dir.write(QStringLiteral("top/models/model.dae"), document);
+}
+
+TEST(ConverterTextures, PicturesOutsideTheModelsFoldersAreNotRead) {
+  const QByteArray secret = TempDir::read(fixture(QStringLiteral("checker.png")));
+  ASSERT_FALSE(secret.isEmpty());
+  struct Case {
+    QString reference;
+    QString named;  // as the warning names it, after the reading library's decoding
+  };
+  TempDir dir;
+  const QString secretPath = dir.write(QStringLiteral("secret/checker.png"), secret);
+  dir.write(QStringLiteral("top/checker.png"), secret);
+  std::filesystem::create_directories(dir.file(QStringLiteral("top/models")).toStdString());
+  std::filesystem::create_symlink(secretPath.toStdString(),
+                                  dir.file(QStringLiteral("top/models/link.png")).toStdString());
+  const Case cases[] = {
+      {QStringLiteral("../../secret/checker.png"), {}},
+      {QStringLiteral("../checker.png"), {}},
+      {secretPath, {}},
+      {QStringLiteral("file://") + secretPath, secretPath},
+      {QStringLiteral("..%2F..%2Fsecret%2Fchecker.png"), QStringLiteral("../../secret/checker.png")},
+      {QStringLiteral("%2E%2e/%2e%2E/secret/checker.png"), QStringLiteral("../../secret/checker.png")},
+      {QStringLiteral("link.png"), {}},
+  };
+  for (const Case& c : cases) {
+    const QString source = texturedModel(dir, c.reference);
+    const QString out = dir.file(QStringLiteral("model.o3dtgz"));
+    const RunResult run = runConverter({source, out});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    const QString named = c.named.isEmpty() ? c.reference : c.named;
+    EXPECT_EQ(run.standardError, QStringLiteral("o3dConverter: warning: ") + source +
+                                     QStringLiteral(": Texture Skipped, Outside the Model's Folders: ") + named +
+                                     u'\n');
+    const auto entries = unpack(out);
+    ASSERT_TRUE(entries.count("scene.gltf")) << c.reference.toStdString();
+    EXPECT_FALSE(parseJson(entries.at("scene.gltf")).contains(QStringLiteral("images"))) << c.reference.toStdString();
+    for (const auto& [name, content] : entries) {
+      EXPECT_FALSE(content.contains(secret)) << name << " " << c.reference.toStdString();
+      EXPECT_FALSE(content.contains(secret.toBase64())) << name << " " << c.reference.toStdString();
+    }
+  }
+}
+
+TEST(ConverterTextures, PicturesBesideTheModelsFolderAndDataUrisAreEmbedded) {
+  const QByteArray picture = TempDir::read(fixture(QStringLiteral("checker.png")));
+  TempDir dir;
+  dir.write(QStringLiteral("top/textures/checker.png"), picture);
+  for (const QString& reference :
+       {QStringLiteral("../textures/checker.png"), QStringLiteral("data:image/png;base64,") + picture.toBase64()}) {
+    const QString source = texturedModel(dir, reference);
+    const QString out = dir.file(QStringLiteral("model.o3dtgz"));
+    const RunResult run = runConverter({source, out});
+    ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+    EXPECT_TRUE(run.standardError.isEmpty()) << run.standardError.toStdString();
+    const auto entries = unpack(out);
+    ASSERT_TRUE(entries.count("textures/texture0.png")) << reference.left(40).toStdString();
+    EXPECT_EQ(entries.at("textures/texture0.png"), picture);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The converter's parts: command line, text decoding, names, texture lookup, base64, images.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "Base64.h"
@@ -102,7 +104,11 @@ TEST(Base64, KnownVectors) {
   for (const auto& [plain, encoded] : cases) {
     const std::vector<std::uint8_t> bytes(plain.begin(), plain.end());
     EXPECT_EQ(encodeBase64(bytes), encoded);
+    EXPECT_EQ(decodeBase64(encoded), bytes) << encoded;
   }
+  EXPECT_EQ(decodeBase64("Zm9v\nYmE"), (std::vector<std::uint8_t>{'f', 'o', 'o', 'b', 'a'}));
+  EXPECT_FALSE(decodeBase64("Zm9v!"));
+  EXPECT_FALSE(decodeBase64("Zg==Zg=="));
 }
 
 TEST(TextureLookup, CandidatesFollowTheReference) {
@@ -121,6 +127,89 @@ TEST(TextureLookup, CandidatesFollowTheReference) {
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(textureCandidates(c.reference, folder), c.expected) << c.reference;
+}
+
+// A folder under the system's temporary folder, removed with everything in it.
+struct TemporaryFolder {
+  std::filesystem::path path;
+  TemporaryFolder() {
+    std::string name = (std::filesystem::temp_directory_path() / "converter-test-XXXXXX").string();
+    if (mkdtemp(name.data())) path = std::filesystem::canonical(name);
+  }
+  ~TemporaryFolder() {
+    std::error_code error;
+    if (!path.empty()) std::filesystem::remove_all(path, error);
+  }
+  std::filesystem::path write(const std::string& name) const {
+    const std::filesystem::path file = path / name;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << name;
+    return file;
+  }
+};
+
+TEST(TextureLookup, OnlyTheModelsFoldersAreRead) {
+  // top/models holds the model; top/textures is beside it; top and its parent hold pictures too.
+  const TemporaryFolder tree;
+  ASSERT_FALSE(tree.path.empty());
+  const std::filesystem::path top = tree.path / "top", models = top / "models";
+  for (const char* name :
+       {"top/models/a.png", "top/models/sub/b.png", "top/textures/t.png", "top/x.png", "y.png", "secret/s.png"})
+    tree.write(name);
+  std::filesystem::create_symlink(tree.path / "secret/s.png", models / "out.png");
+  std::filesystem::create_symlink(tree.path / "secret", models / "outfolder");
+  std::filesystem::create_symlink(models / "sub/b.png", models / "in.png");
+  const std::string inside = models.string(), outside = tree.path.string();
+  struct Case {
+    std::string reference;
+    std::string expected;  // the file read, relative to the tree; empty: none
+    bool outside;
+  };
+  const Case cases[] = {
+      {"a.png", "top/models/a.png", false},
+      {"sub/b.png", "top/models/sub/b.png", false},
+      {"./sub/../a.png", "top/models/a.png", false},
+      {"../textures/t.png", "top/textures/t.png", false},
+      {"../models/a.png", "top/models/a.png", false},
+      {"../x.png", "", true},
+      {"../../y.png", "", true},
+      {"../textures/../../y.png", "", true},
+      {"../../secret/s.png", "", true},
+      {inside + "/sub/b.png", "top/models/sub/b.png", false},
+      {outside + "/secret/s.png", "", true},
+      {"file://" + inside + "/a.png", "top/models/a.png", false},
+      {"FILE:" + outside + "/y.png", "", true},
+      {"file:///" + outside + "/secret/s.png", "", true},
+      {"..%2Fx.png", "", true},
+      {"..%2fx.png", "", true},
+      {"%2e%2e/x.png", "", true},
+      {"%2E%2E%2F%2E%2E%2Fy.png", "", true},
+      {"..%5C..%5Cy.png", "", true},
+      {"..\\textures\\T.PNG", "top/textures/t.png", false},
+      {"%2e%2e%2ftextures%2Ft.png", "top/textures/t.png", false},
+      {"out.png", "", true},
+      {"outfolder/s.png", "", true},
+      {"in.png", "top/models/sub/b.png", false},
+      {"missing.png", "", false},
+  };
+  for (const Case& c : cases) {
+    const TextureFiles found = textureFiles(c.reference, models);
+    EXPECT_EQ(found.outside, c.outside) << c.reference;
+    if (c.expected.empty()) {
+      EXPECT_TRUE(found.files.empty()) << c.reference;
+    } else {
+      ASSERT_FALSE(found.files.empty()) << c.reference;
+      EXPECT_EQ(found.files.front(), tree.path / c.expected) << c.reference;
+    }
+  }
+}
+
+TEST(TextureLookup, ARootFolderHasNoFoldersBesideIt) {
+  const TemporaryFolder tree;
+  ASSERT_FALSE(tree.path.empty());
+  const std::filesystem::path picture = tree.write("p.png");
+  // From a folder just below the root the rule would reach every folder of the disk.
+  EXPECT_TRUE(textureFiles(picture.string(), "/nonexistent-model-folder").outside);
 }
 
 std::vector<std::uint8_t> readBytes(const std::string& path) {

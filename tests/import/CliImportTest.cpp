@@ -76,6 +76,33 @@ TEST(CliImport, DamagedDocumentShowsTheConvertersLine) {
   EXPECT_FALSE(QFile::exists(dir.path() + "damaged_temp.dae"));
 }
 
+// A picture directly above the model's folder is left out of the package, and the import says so.
+TEST(CliImport, PicturesOutsideTheModelsFoldersAreNamed) {
+  TempDir dir;
+  const QString ws = MakeWorkspace(dir);
+  dir.write("secret.png", TempDir::read(QString(ZORB3D_SOURCE_DIR) + "/tests/converter/fixtures/checker.png"));
+  QByteArray document = TempDir::read(QString(ZORB3D_SOURCE_DIR) + "/tests/converter/fixtures/cube_obj_textured.dae");
+  ASSERT_TRUE(document.contains("<init_from>checker.png</init_from>"));
+  document.replace("<init_from>checker.png</init_from>", "<init_from>../secret.png</init_from>");
+  const QString skipped = "Texture Skipped, Outside the Model's Folders: ../secret.png";
+  const struct {
+    QString name;
+    QByteArray content;
+    QString line;
+  } cases[] = {
+      {"cube.dae", document, "o3dConverter: warning: " + dir.path() + "models/cube_temp.dae: " + skipped},
+      {"box.obj", "mtllib box.mtl\nv 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nf 1/1 2/2 3/3\n", skipped},
+  };
+  dir.write("models/box.mtl", "newmtl box\nmap_Kd ../secret.png\n");
+  for (const auto& c : cases) {
+    const CliRun run = Cli(dir, {"import", dir.write("models/" + c.name, c.content), "--workspace", ws});
+    const QString all = run.out.join('\n') + '\n' + run.err;
+    EXPECT_EQ(run.exitCode, 0) << all.toStdString();
+    EXPECT_TRUE(run.out.contains(c.line)) << all.toStdString();
+    EXPECT_EQ(run.out.last(), "Data Succesfully Converted") << all.toStdString();
+  }
+}
+
 TEST(CliImport, ConverterSwitchesAreOptions) {
   TempDir dir;
   const QString ws = MakeWorkspace(dir);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <filesystem>
 
 #include "ConverterOptions.h"
 #include "FakeWorkbench.h"
@@ -8,6 +9,7 @@
 #include "Pauses.h"
 #include "RecordingStatusChannels.h"
 #include "TempDir.h"
+#include "TemporaryDocument.h"
 #include "gwsResourceManagerZ3D.h"
 
 using namespace zorb3d;
@@ -24,6 +26,11 @@ const QByteArray kConverter =
     "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/arguments.txt\"\n"
     "for a; do last=$a; done\nprintf 'package' > \"$last\"\nprintf 'companion' > \"$last.js\"\n";
 const QByteArray kFailingConverter = "#!/bin/sh\necho 'Error: first line'\necho 'second line' >&2\nexit 1\n";
+// A converter that succeeds with warnings.
+const QByteArray kWarningConverter =
+    "#!/bin/sh\nfor a; do last=$a; done\nprintf 'package' > \"$last\"\n"
+    "echo 'o3dConverter: warning: m.dae: Texture Skipped, Outside the Model'\\''s Folders: ../x.png' >&2\n"
+    "echo ' second warning '\n";
 
 // A workspace, a converter and a pipeline host with fakes.
 struct Importer {
@@ -259,6 +266,50 @@ TEST(ImportPipeline, ConverterFailureIsOneRedEntryWithAllItsOutput) {
   EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz")));  // the previous package is gone
   EXPECT_FALSE(QFile::exists(im.Asset("old.o3dtgz.js")));
   EXPECT_FALSE(im.state.runtime.ModelImported);
+}
+
+TEST(ImportPipeline, ConverterWarningsArePlainLinesOfASuccess) {
+  Importer im(kWarningConverter);
+  ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/a.dae", "<COLLADA/>")));
+  const QStringList lines = im.status.LineTexts();
+  const qsizetype warning =
+      lines.indexOf("o3dConverter: warning: m.dae: Texture Skipped, Outside the Model's Folders: ../x.png");
+  ASSERT_GE(warning, 0) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.indexOf("second warning"), warning + 1) << lines.join('\n').toStdString();
+  EXPECT_GT(warning, lines.indexOf("Packaging Data. Please Stand By... "));
+  EXPECT_EQ(lines.last(), "Data Succesfully Converted");
+  for (const qsizetype i : {warning, warning + 1}) {
+    EXPECT_FALSE(im.status.lines[std::size_t(i)].bold);
+    EXPECT_EQ(im.status.lines[std::size_t(i)].colour, kBlack);
+  }
+}
+
+TEST(TemporaryDocument, CopiesOnlyPicturesOfTheModelsFolders) {
+  TempDir dir;
+  const QString model = dir.write("top/m/" + QString(245, u'n') + ".obj", "");
+  dir.write("top/m/own.png", "own");
+  dir.write("top/m/sub/kept.png", "kept");
+  dir.write("secret.png", "secret");
+  std::filesystem::create_symlink(dir.file("secret.png").toStdString(), dir.file("top/m/out.png").toStdString());
+  std::filesystem::create_symlink(dir.file("top/m/sub/kept.png").toStdString(), dir.file("top/m/in.png").toStdString());
+  const TemporaryDocument document(model);
+  ASSERT_FALSE(document.BesideTheModel());
+  QByteArray images;
+  for (const char* name : {"own.png", "out.png", "in.png", "..", "none.png"})
+    images += "<image id=\"i\">\n<init_from>" + QByteArray(name) + "</init_from>\n</image>\n";
+  {
+    QFile out(document.Path());
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(images);
+  }
+  document.CopyPictures();
+  const QString folder = QFileInfo(document.Path()).path() + '/';
+  EXPECT_EQ(TempDir::read(folder + "own.png"), "own");
+  EXPECT_EQ(TempDir::read(folder + "in.png"), "kept");
+  EXPECT_FALSE(QFileInfo::exists(folder + "out.png"));
+  EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"in.png", "model_temp.dae", "own.png"}));
+  // Only the document's folder is in the private folder: nothing lies beside it.
+  EXPECT_EQ(QDir(folder + "..").entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1);
 }
 
 TEST(ImportPipeline, RefusalsAndTypesWithoutImport) {

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <filesystem>
 
 #include "Errors.h"
 #include "MaterialLibrary.h"
@@ -224,6 +225,61 @@ TEST_F(MaterialLibraryTest, FaultyLibrariesEndTheTranslation) {
   }
   dir.write("bad.bmp", "BMnot really a bitmap");
   EXPECT_THROW(TranslateWith("newmtl a\nmap_kd bad.bmp\n"), Error);
+}
+
+TEST_F(MaterialLibraryTest, TexturesOutsideTheModelsFoldersAreNotRead) {
+  // The model in top/models; top/textures beside it; pictures in top, above it and in a secret folder.
+  for (const char* name :
+       {"top/models/a.png", "top/models/sub/b.png", "top/textures/t.png", "top/x.png", "y.png", "secret/s.png"})
+    dir.write(name, name);
+  dir.write("secret/s.bmp", Bitmap(2, 2));
+  const auto link = [this](const QString& target, const QString& name) {
+    std::filesystem::create_symlink(dir.file(target).toStdString(), dir.file(name).toStdString());
+  };
+  link("secret/s.png", "top/models/out.png");
+  link("secret", "top/models/outfolder");
+  link("top/models/sub/b.png", "top/models/in.png");
+  const QString secret = dir.file("secret").toLower();
+  const struct {
+    QString line;
+    const char* image;  // the diffuse texture's name in the document; null: none
+  } cases[] = {
+      {"map_kd a.png", "a.png"},
+      {"map_kd sub/b.png", "sub/b.png"},
+      {"map_kd ../textures/t.png", "../textures/t.png"},
+      {"map_kd ..\\Textures\\T.png", "t.png"},
+      {"map_kd in.png", "in.png"},
+      {"map_kd missing.png", "missing.png"},
+      {"map_kd ../x.png", nullptr},
+      {"map_kd ../../y.png", nullptr},
+      {"map_kd ../textures/../../y.png", nullptr},
+      {"map_kd " + secret + "/s.png", nullptr},
+      {"map_kd out.png", nullptr},
+      {"map_kd outfolder/s.png", nullptr},
+      {"map_kd ../../secret/s.bmp", nullptr},
+      {"map_ka ../x.png", nullptr},
+      {"map_ks ../../secret/s.bmp", nullptr},
+  };
+  for (const auto& c : cases) {
+    const std::string name = c.line.toStdString();
+    status = {};
+    dir.write("top/models/lib.mtl", "newmtl t\n" + c.line.toUtf8() + "\n");
+    ASSERT_TRUE(Translate(TranslateObj, "top/models/m.obj", "mtllib lib.mtl\n" + kTriangle)) << name;
+    const std::string image = LineAfter(Document("top/models/m.obj"), "<image id");
+    const auto skipped = std::find_if(status.lines.begin(), status.lines.end(), [&](const StatusLine& line) {
+      return line.text == "Texture Skipped, Outside the Model's Folders: " + c.line.section(' ', 1).toLower();
+    });
+    if (c.image) {
+      EXPECT_EQ(image, "<init_from>" + std::string(c.image) + "</init_from>") << name;
+      EXPECT_EQ(skipped, status.lines.end()) << name;
+    } else {
+      EXPECT_EQ(image, "") << name;
+      ASSERT_NE(skipped, status.lines.end()) << name;
+      EXPECT_TRUE(skipped->bold) << name;
+    }
+  }
+  EXPECT_FALSE(QFile::exists(dir.file("secret/s.jpg")));
+  EXPECT_FALSE(status.LineTexts().join('\n').contains("JPEG"));
 }
 
 TEST(ReadMaterialLibrary, TakesEachKeyFromTheFirstLineAtOrAfterItsMaterial) {

@@ -52,6 +52,11 @@ bool Package(ImportHost& host, const ConverterOptions& options, const QString& d
     host.status.ReportStatus(DecodeLocalText(s.runner.RunnerOutput).trimmed(), false, true, kRed);
     return false;
   }
+  // What a converter that succeeded says is a warning, such as a texture it left out.
+  for (const QString& text : DecodeLocalText(s.runner.RunnerOutput).split(u'\n')) {
+    const QString line = text.trimmed();
+    if (!line.isEmpty()) ReportLine(host.status, line);
+  }
   s.runtime.PackageMade = true;
   if (options.AutoExportPackage) {
     try {

@@ -9,6 +9,7 @@
 #include "Errors.h"
 #include "FileCopy.h"
 #include "FreeFile.h"
+#include "PathLookup.h"
 #include "Translators.h"
 
 namespace zorb3d {
@@ -35,9 +36,10 @@ TemporaryDocument::TemporaryDocument(const QString& modelPath) : modelPath_(mode
   if (!privateFolder_->isValid())
     throw Error(Texts::tr("Cannot create a temporary folder for %1: %2")
                     .arg(QFileInfo(modelPath).fileName(), privateFolder_->errorString()));
-  // The name beside the model may be too long for any folder; the private folder holds one file.
-  path_ = privateFolder_->filePath(QStringLiteral("model_temp.dae"));
-  if (ReserveFile(path_) != Reservation::Made)
+  // The name beside the model may be too long for any folder; the private folder holds one file,
+  // in a folder of its own so that the folders beside it are the private folder's only.
+  path_ = privateFolder_->filePath(QStringLiteral("model/model_temp.dae"));
+  if (!QDir(privateFolder_->path()).mkdir(QStringLiteral("model")) || ReserveFile(path_) != Reservation::Made)
     throw Error(Texts::tr("Cannot create a temporary file for %1").arg(QFileInfo(modelPath).fileName()));
 }
 
@@ -50,6 +52,7 @@ void TemporaryDocument::CopyPictures() const {
   QFile document(path_);
   if (!document.open(QIODevice::ReadOnly)) return;
   const QString modelFolder = QFileInfo(modelPath_).absolutePath() + u'/';
+  const QString documentFolder = QFileInfo(path_).path() + u'/';
   const QByteArray open = "<init_from>";
   const QByteArray close = "</init_from>";
   bool inImage = false;  // the file name follows an image's start
@@ -57,7 +60,8 @@ void TemporaryDocument::CopyPictures() const {
     const QByteArray line = document.readLine().trimmed();
     if (inImage && line.startsWith(open) && line.endsWith(close)) {
       const QString name = QFile::decodeName(line.mid(open.size(), line.size() - open.size() - close.size()));
-      if (!name.isEmpty() && !name.contains(u'/')) CopyReplacing(modelFolder + name, privateFolder_->filePath(name));
+      if (!name.isEmpty() && !name.contains(u'/') && InModelFolders(modelFolder, modelFolder + name))
+        CopyReplacing(modelFolder + name, documentFolder + name);
     }
     inImage = line.startsWith("<image ");
   }

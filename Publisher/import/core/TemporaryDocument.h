@@ -23,7 +23,8 @@ class TemporaryDocument {
   // False when the document lies in the private folder.
   bool BesideTheModel() const { return !privateFolder_; }
   // Copies the pictures the document names from the model's folder next to it, so that they are
-  // found when the document lies in the private folder.
+  // found when the document lies in the private folder; a picture whose link leads outside the
+  // model's folders is not copied.
   void CopyPictures() const;
 
  private:
