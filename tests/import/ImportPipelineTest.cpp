@@ -286,7 +286,7 @@ TEST(ImportPipeline, ConverterWarningsArePlainLinesOfASuccess) {
 
 TEST(TemporaryDocument, CopiesOnlyPicturesOfTheModelsFolders) {
   TempDir dir;
-  const QString model = dir.write("top/m/" + QString(245, u'n') + ".obj", "");
+  const QString model = dir.write("top/m/" + QString(247, u'n') + ".obj", "");  // no room for "_temp.dae"
   dir.write("top/m/own.png", "own");
   dir.write("top/m/sub/kept.png", "kept");
   dir.write("secret.png", "secret");
