@@ -68,7 +68,7 @@ int Import(const QStringList& argumentList) {
   if (!QDir(state.paths.AppDir + layout::kAssetsFolder).exists())
     throw Error(QStringLiteral("%1 is not a workspace: it has no o3d/assets folder").arg(state.paths.AppDir));
 
-  ConsoleStatusChannels status(stdout, stdout);
+  ConsoleStatusChannels status(stdout, stderr, stderr);
   if (!CheckDependencies(state.paths, status)) return kDeclined;
   NoViewer viewer;
   LinesEditor editor;

@@ -67,7 +67,7 @@ TEST(CliImport, DamagedDocumentShowsTheConvertersLine) {
   const CliRun run = Cli(dir, {"import", dae, "--workspace", ws});
   const QString all = run.out.join('\n') + '\n' + run.err;
   EXPECT_EQ(run.exitCode, 1) << all.toStdString();
-  EXPECT_TRUE(run.out.contains("o3dConverter: " + dir.path() +
+  EXPECT_TRUE(run.err.contains("o3dConverter: " + dir.path() +
                                "damaged_temp.dae: the document is damaged and could not be read"))
       << all.toStdString();
   EXPECT_EQ(all.count("o3dConverter"), 1) << all.toStdString();
