@@ -683,6 +683,297 @@
     </message>
 </context>
 <context>
+    <name>PackageCheck</name>
+    <message>
+        <source>Not a Scene Package: %1</source>
+        <translation>Geen Scènepakket: %1</translation>
+    </message>
+    <message>
+        <source>the package scene is damaged: %1</source>
+        <translation>de scène van het pakket is beschadigd: %1</translation>
+    </message>
+    <message>
+        <source>the package is not a valid gzip archive</source>
+        <translation>het pakket is geen geldig gzip-archief</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: it unpacks to more than %2 MiB</source>
+        <translation>Kan %1 niet controleren: uitgepakt is het groter dan %2 MiB</translation>
+    </message>
+    <message>
+        <source>the package archive is damaged</source>
+        <translation>het archief van het pakket is beschadigd</translation>
+    </message>
+    <message>
+        <source>the package archive is cut short</source>
+        <translation>het archief van het pakket is afgebroken</translation>
+    </message>
+    <message>
+        <source>%1 is not %2 numbers</source>
+        <translation>%1 is geen reeks van %2 getallen</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 is geen getal</translation>
+    </message>
+    <message>
+        <source>accessor</source>
+        <translation>accessor</translation>
+    </message>
+    <message>
+        <source>buffer view</source>
+        <translation>bufferweergave</translation>
+    </message>
+    <message>
+        <source>material</source>
+        <translation>materiaal</translation>
+    </message>
+    <message>
+        <source>texture</source>
+        <translation>textuur</translation>
+    </message>
+    <message>
+        <source>sampler</source>
+        <translation>sampler</translation>
+    </message>
+    <message>
+        <source>image</source>
+        <translation>afbeelding</translation>
+    </message>
+    <message>
+        <source>node</source>
+        <translation>knoop</translation>
+    </message>
+    <message>
+        <source>scene</source>
+        <translation>scène</translation>
+    </message>
+    <message>
+        <source>buffer</source>
+        <translation>buffer</translation>
+    </message>
+    <message>
+        <source>mesh</source>
+        <translation>mesh</translation>
+    </message>
+    <message>
+        <source>%1 %2 is missing</source>
+        <translation>%1 %2 ontbreekt</translation>
+    </message>
+    <message>
+        <source>buffer %1</source>
+        <translation>buffer %1</translation>
+    </message>
+    <message>
+        <source>%1 is not an object</source>
+        <translation>%1 is geen object</translation>
+    </message>
+    <message>
+        <source>image %1</source>
+        <translation>afbeelding %1</translation>
+    </message>
+    <message>
+        <source>mesh %1 has no primitives</source>
+        <translation>mesh %1 heeft geen primitieven</translation>
+    </message>
+    <message>
+        <source>mesh %1 primitive %2</source>
+        <translation>mesh %1 primitief %2</translation>
+    </message>
+    <message>
+        <source>the scene nodes</source>
+        <translation>de knopen van de scène</translation>
+    </message>
+    <message>
+        <source>it holds no geometry</source>
+        <translation>ze bevat geen geometrie</translation>
+    </message>
+    <message>
+        <source>%1 is not a list</source>
+        <translation>%1 is geen lijst</translation>
+    </message>
+    <message>
+        <source>%1 names no file</source>
+        <translation>%1 noemt geen bestand</translation>
+    </message>
+    <message>
+        <source>unsupported data URI</source>
+        <translation>niet-ondersteunde data-URI</translation>
+    </message>
+    <message>
+        <source>a data URI does not hold base64 text</source>
+        <translation>een data-URI bevat geen base64-tekst</translation>
+    </message>
+    <message>
+        <source>%1 names a file badly: %2</source>
+        <translation>%1 noemt een bestand onjuist: %2</translation>
+    </message>
+    <message>
+        <source>missing file %1</source>
+        <translation>ontbrekend bestand %1</translation>
+    </message>
+    <message>
+        <source>accessor %1 has an unknown type</source>
+        <translation>accessor %1 heeft een onbekend type</translation>
+    </message>
+    <message>
+        <source>%1 cannot be %2 of type %3</source>
+        <translation>%1 kan geen %2 van type %3 zijn</translation>
+    </message>
+    <message>
+        <source>accessor %1 has no valid count</source>
+        <translation>accessor %1 heeft geen geldig aantal</translation>
+    </message>
+    <message>
+        <source>accessor %1 is too large</source>
+        <translation>accessor %1 is te groot</translation>
+    </message>
+    <message>
+        <source>buffer view %1 has bad offsets</source>
+        <translation>bufferweergave %1 heeft ongeldige offsets</translation>
+    </message>
+    <message>
+        <source>buffer view %1 is beyond its buffer</source>
+        <translation>bufferweergave %1 valt buiten zijn buffer</translation>
+    </message>
+    <message>
+        <source>accessor %1 is beyond its buffer</source>
+        <translation>accessor %1 valt buiten zijn buffer</translation>
+    </message>
+    <message>
+        <source>%1 has %2 %3 values for %4 vertices</source>
+        <translation>%1 heeft %2 %3-waarden voor %4 vertices</translation>
+    </message>
+    <message>
+        <source>material %1</source>
+        <translation>materiaal %1</translation>
+    </message>
+    <message>
+        <source>%1 has bad colours</source>
+        <translation>%1 heeft ongeldige kleuren</translation>
+    </message>
+    <message>
+        <source>%1 roughness</source>
+        <translation>ruwheid van %1</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>kleur van %1</translation>
+    </message>
+    <message>
+        <source>%1 emission</source>
+        <translation>emissie van %1</translation>
+    </message>
+    <message>
+        <source>%1 has a bad texture</source>
+        <translation>%1 heeft een ongeldige textuur</translation>
+    </message>
+    <message>
+        <source>%1 has a bad texture coordinate set</source>
+        <translation>%1 heeft een ongeldige set texturecoördinaten</translation>
+    </message>
+    <message>
+        <source>%1 has an unknown mode</source>
+        <translation>%1 heeft een onbekende modus</translation>
+    </message>
+    <message>
+        <source>%1 has bad attributes</source>
+        <translation>%1 heeft ongeldige attributen</translation>
+    </message>
+    <message>
+        <source>%1 positions</source>
+        <translation>posities van %1</translation>
+    </message>
+    <message>
+        <source>%1 has a position that is not a finite number</source>
+        <translation>%1 heeft een positie die geen eindig getal is</translation>
+    </message>
+    <message>
+        <source>%1 indices</source>
+        <translation>indices van %1</translation>
+    </message>
+    <message>
+        <source>an index beyond its vertices</source>
+        <translation>een index buiten de vertices</translation>
+    </message>
+    <message>
+        <source>%1 matrix</source>
+        <translation>matrix van %1</translation>
+    </message>
+    <message>
+        <source>%1 translation</source>
+        <translation>verschuiving van %1</translation>
+    </message>
+    <message>
+        <source>%1 rotation</source>
+        <translation>rotatie van %1</translation>
+    </message>
+    <message>
+        <source>%1 scale</source>
+        <translation>schaal van %1</translation>
+    </message>
+    <message>
+        <source>bad node hierarchy</source>
+        <translation>ongeldige knoophiërarchie</translation>
+    </message>
+    <message>
+        <source>node %1</source>
+        <translation>knoop %1</translation>
+    </message>
+    <message>
+        <source>node %1 places its mesh at no finite position</source>
+        <translation>knoop %1 plaatst zijn mesh niet op een eindige positie</translation>
+    </message>
+    <message>
+        <source>node %1 children</source>
+        <translation>kinderen van knoop %1</translation>
+    </message>
+    <message>
+        <source>no scene.gltf</source>
+        <translation>geen scene.gltf</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: its scene is nested more than %2 levels deep</source>
+        <translation>Kan %1 niet controleren: de scène is meer dan %2 niveaus diep genest</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: its scene holds more than %2 values</source>
+        <translation>Kan %1 niet controleren: de scène bevat meer dan %2 waarden</translation>
+    </message>
+    <message>
+        <source>the package scene is not valid JSON</source>
+        <translation>de scène van het pakket is geen geldige JSON</translation>
+    </message>
+    <message>
+        <source>the package scene is not glTF 2.0</source>
+        <translation>de scène van het pakket is geen glTF 2.0</translation>
+    </message>
+    <message>
+        <source>the file is not a scene package</source>
+        <translation>het bestand is geen scènepakket</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Kan %1 niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>The package %1 does not exist</source>
+        <translation>Het pakket %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>The package %1 is a folder</source>
+        <translation>Het pakket %1 is een map</translation>
+    </message>
+    <message>
+        <source>The package %1 is not a file</source>
+        <translation>Het pakket %1 is geen bestand</translation>
+    </message>
+    <message>
+        <source>Cannot check %1: it is larger than %2 MiB</source>
+        <translation>Kan %1 niet controleren: het is groter dan %2 MiB</translation>
+    </message>
+</context>
+<context>
     <name>PackageFiles</name>
     <message>
         <source>Cannot read %1: %2</source>

@@ -10,8 +10,14 @@ void ConsoleStatusChannels::WriteLine(std::FILE* stream, const QString& text) {
   std::fputc('\n', stream);
 }
 
-void ConsoleStatusChannels::ReportStatus(const QString& text, bool clear, bool, Rgb) {
-  if (!clear) WriteLine(out_, text);
+void ConsoleStatusChannels::ReportStatus(const QString& text, bool clear, bool, Rgb colour) {
+  if (clear) return;
+  if (colour == kRed && failures_ != out_) {
+    std::fflush(out_);
+    WriteLine(failures_, text);
+    return;
+  }
+  WriteLine(out_, text);
 }
 
 void ConsoleStatusChannels::ShowSystemError(int code) {

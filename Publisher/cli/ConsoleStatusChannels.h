@@ -1,6 +1,7 @@
 #pragma once
 // The status channels on a console: status lines on standard output, one per line; errors on
-// standard error. Progress, the status bar and the look of the lines are not shown.
+// standard error; red lines (failures) where `failures` says, else with the other lines. Progress,
+// the status bar and the look of the lines are not shown.
 #include <cstdio>
 
 #include "StatusChannels.h"
@@ -9,7 +10,8 @@ namespace zorb3d {
 
 class ConsoleStatusChannels : public StatusChannels {
  public:
-  ConsoleStatusChannels(std::FILE* out = stdout, std::FILE* err = stderr) : out_(out), err_(err) {}
+  ConsoleStatusChannels(std::FILE* out = stdout, std::FILE* err = stderr, std::FILE* failures = nullptr)
+      : out_(out), err_(err), failures_(failures ? failures : out) {}
 
   void ReportStatus(const QString& text, bool clear, bool bold, Rgb colour) override;
   void SetStatusBar(const QString&) override {}
@@ -27,6 +29,7 @@ class ConsoleStatusChannels : public StatusChannels {
  private:
   std::FILE* out_;
   std::FILE* err_;
+  std::FILE* failures_;
 };
 
 }  // namespace zorb3d

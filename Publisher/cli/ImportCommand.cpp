@@ -8,6 +8,7 @@
 #include "ConsoleStatusChannels.h"
 #include "ConverterOptions.h"
 #include "Errors.h"
+#include "FileNames.h"
 #include "ImportPipeline.h"
 #include "ModelFormats.h"
 #include "ModelOptions.h"
@@ -54,7 +55,7 @@ int Import(const QStringList& argumentList) {
                                 SwitchOptions(),
                             {QStringLiteral("--workspace"), QStringLiteral("--color"), QStringLiteral("--switches")});
   if (arguments.Positional().size() != 1) throw Error(QStringLiteral("usage: zorb3d-cli ") + ImportUsage());
-  const QString model = QFileInfo(arguments.Positional().front()).absoluteFilePath();
+  const QString model = AbsoluteFileName(arguments.Positional().front());
 
   PublisherState state;
   state.paths = WorkspaceFromArguments(arguments);
@@ -68,7 +69,7 @@ int Import(const QStringList& argumentList) {
   if (!QDir(state.paths.AppDir + layout::kAssetsFolder).exists())
     throw Error(QStringLiteral("%1 is not a workspace: it has no o3d/assets folder").arg(state.paths.AppDir));
 
-  ConsoleStatusChannels status(stdout, stdout);
+  ConsoleStatusChannels status(stdout, stderr, stderr);
   if (!CheckDependencies(state.paths, status)) return kDeclined;
   NoViewer viewer;
   LinesEditor editor;

@@ -27,16 +27,8 @@ namespace {
 // standard error.
 class SceneConsole : public ConsoleStatusChannels {
  public:
-  SceneConsole() : ConsoleStatusChannels(stdout, stdout) {}
+  SceneConsole() : ConsoleStatusChannels(stdout, stdout, stderr) {}
   void SetStatusBar(const QString& text) override { WriteLine(stdout, text); }
-  void ReportStatus(const QString& text, bool clear, bool bold, Rgb colour) override {
-    if (colour == kRed) {
-      std::fflush(stdout);
-      WriteLine(stderr, text);
-      return;
-    }
-    ConsoleStatusChannels::ReportStatus(text, clear, bold, colour);
-  }
 };
 
 // The package the command works on: --package, or the only one in the assets folder; empty

@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace zorb3d {
 
@@ -14,5 +17,18 @@ QString ReplaceExtension(const QString& path, const QString& suffix);
 
 // True when the name ends with the package extension, in any letter case.
 bool HasPackageExtension(const QString& name);
+
+// File names are bytes. QFile::decodeName turns bytes that are not UTF-8 into U+FFFD, so such a
+// name no longer opens; this pair keeps every byte: such a byte becomes the lone surrogate
+// U+DC80..U+DCFF and goes back to the same byte. For UTF-8 names both equal QFile's pair.
+QString DecodeFileName(QByteArrayView bytes);
+QByteArray EncodeFileName(QStringView name);
+
+// The path made absolute and clean without the disk, so that its kept bytes stay (QFileInfo's
+// absoluteFilePath() loses them in a relative path).
+QString AbsoluteFileName(const QString& path);
+
+// The name as it reads, each kept byte shown as U+FFFD.
+QString ReadableFileName(const QString& name);
 
 }  // namespace zorb3d

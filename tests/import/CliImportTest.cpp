@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <fstream>
 
+#include "PackageFixtures.h"
 #include "StagedCli.h"
 #include "TempDir.h"
 
+using zorb3d::testing::ChangedCube;
 using zorb3d::testing::Cli;
 using zorb3d::testing::CliRun;
 using zorb3d::testing::TempDir;
@@ -67,7 +70,7 @@ TEST(CliImport, DamagedDocumentShowsTheConvertersLine) {
   const CliRun run = Cli(dir, {"import", dae, "--workspace", ws});
   const QString all = run.out.join('\n') + '\n' + run.err;
   EXPECT_EQ(run.exitCode, 1) << all.toStdString();
-  EXPECT_TRUE(run.out.contains("o3dConverter: " + dir.path() +
+  EXPECT_TRUE(run.err.contains("o3dConverter: " + dir.path() +
                                "damaged_temp.dae: the document is damaged and could not be read"))
       << all.toStdString();
   EXPECT_EQ(all.count("o3dConverter"), 1) << all.toStdString();
@@ -128,4 +131,47 @@ TEST(CliImport, ConverterSwitchesAreOptions) {
                              "[--keep-filters]", "[--no-binary]"})
     EXPECT_TRUE(usage.err.contains(option)) << usage.err.toStdString();
   EXPECT_EQ(Cli(dir, {"import", dae, "--workspace", ws, "--pretty-print"}).exitCode, 2);  // on already
+}
+
+// A file that is no package the runtime shows: exit 1, why and "Import Failed" on standard error,
+// nothing in the workspace.
+TEST(CliImport, RefusedPackageExitsOneWithTheReasonOnStandardError) {
+  TempDir dir;
+  const QString ws = MakeWorkspace(dir);
+  const struct {
+    QString name;
+    QByteArray bytes;  // written when not null
+    QString refusal;
+  } cases[] = {
+      {"missing.o3dtgz", {}, "The package %1 does not exist"},
+      {"random.o3dtgz", QByteArray::fromHex("5a17e300"), "Not a Scene Package: the file is not a scene package"},
+      {"damaged.o3dtgz", ChangedCube("accessors/0/count", "1000"),
+       "Not a Scene Package: the package scene is damaged: accessor 0 is beyond its buffer"},
+  };
+  for (const auto& c : cases) {
+    if (!c.bytes.isNull()) dir.write(c.name, c.bytes);
+    const CliRun run = Cli(dir, {"import", dir.file(c.name), "--workspace", ws});
+    EXPECT_EQ(run.exitCode, 1) << c.name.toStdString();
+    EXPECT_EQ(run.err, c.refusal.arg(dir.file(c.name)) + "\nImport Failed\n") << c.name.toStdString();
+    EXPECT_EQ(run.out, QStringList({"Importing Data " + dir.file(c.name), "Inspecting Data... "}));
+    EXPECT_EQ(QDir(ws + "o3d/assets").entryList(QDir::Files), QStringList()) << c.name.toStdString();
+    EXPECT_FALSE(QFile::exists(ws + "o3d/temp.html"));
+  }
+}
+
+// A name that is not UTF-8, given as its bytes, opens; the workspace's copy takes the name as it reads.
+TEST(CliImport, PackageNamedWithBytesThatAreNotUtf8IsImported) {
+  TempDir dir;
+  const QString ws = MakeWorkspace(dir);
+  const QByteArray package = zorb3d::testing::GzipTar(zorb3d::testing::CubeEntries());
+  std::ofstream(QFile::encodeName(dir.path()).toStdString() + "chair\xe9.o3dtgz", std::ios::binary)
+      << package.toStdString();
+  const CliRun run = Cli(dir,
+                         {"-c", R"sh(exec "$0" import "$1$(printf 'chair\351.o3dtgz')" --workspace "$2")sh",
+                          zorb3d::testing::kStagedCli, dir.path(), ws},
+                         "/bin/sh");
+  ASSERT_EQ(run.exitCode, 0) << run.out.join('\n').toStdString() << run.err.toStdString();
+  EXPECT_EQ(run.out.last(), "Data Succesfully Converted");
+  EXPECT_EQ(TempDir::read(ws + "o3d/assets/chair\uFFFD.o3dtgz"), package);
+  EXPECT_TRUE(TempDir::read(ws + "o3d/temp.html").contains("'assets/chair%EF%BF%BD.o3dtgz'"));
 }

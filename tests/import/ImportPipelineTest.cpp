@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <filesystem>
+#include <fstream>
 
 #include "ConverterOptions.h"
 #include "FakeWorkbench.h"
+#include "FileNames.h"
 #include "ImportPipeline.h"
+#include "PackageCheck.h"
+#include "PackageFixtures.h"
 #include "Pauses.h"
 #include "RecordingStatusChannels.h"
 #include "TempDir.h"
@@ -69,6 +73,9 @@ struct Importer {
     return QString::fromUtf8(TempDir::read(dir.path() + "tools/arguments.txt")).split('\n', Qt::SkipEmptyParts);
   }
 };
+
+// A package the runtime shows: the converter's textured cube.
+QByteArray Package() { return GzipTar(CubeEntries()); }
 
 }  // namespace
 
@@ -191,17 +198,17 @@ TEST(ImportPipeline, LongModelNamesImport) {
 TEST(ImportPipeline, AnImportedPackageWithoutCompanionRemovesAStaleOne) {
   Importer im(/*converter=*/"");
   im.dir.write("ws/o3d/assets/x.o3dtgz.js", "the companion of an older x.o3dtgz");
-  ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/x.o3dtgz", "tgz")));
-  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), "tgz");
+  ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/x.o3dtgz", Package())));
+  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), Package());
   EXPECT_FALSE(QFile::exists(im.Asset("x.o3dtgz.js")));
 }
 
 TEST(ImportPipeline, PackageImportRunsNoConverterAndKeepsItsOwnFile) {
   Importer im(/*converter=*/"");
-  const QString package = im.dir.write("m/x.o3dtgz", "tgz");
+  const QString package = im.dir.write("m/x.o3dtgz", Package());
   im.dir.write("m/x.o3dtgz.js", "companion");
   ASSERT_TRUE(DispatchImport(im.host, package));
-  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), "tgz");
+  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), Package());
   EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz.js")), "companion");
   EXPECT_EQ(im.caption, "ZORB 3D BETA Release x.o3dtgz");
   const QStringList lines = im.status.LineTexts();
@@ -210,25 +217,112 @@ TEST(ImportPipeline, PackageImportRunsNoConverterAndKeepsItsOwnFile) {
 
   // The package the previous import put in the assets folder, imported again.
   ASSERT_TRUE(DispatchImport(im.host, im.Asset("x.o3dtgz")));
-  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), "tgz");
+  EXPECT_EQ(TempDir::read(im.Asset("x.o3dtgz")), Package());
 }
 
 // A package the user keeps in the assets folder is used in place and outlives the next import.
 TEST(ImportPipeline, APackageInTheAssetsFolderIsTheUsers) {
   Importer im;
-  const QString mine = im.dir.write("ws/o3d/assets/mine.o3dtgz", "the user's package");
+  const QString mine = im.dir.write("ws/o3d/assets/mine.o3dtgz", Package());
   const QString companion = im.dir.write("ws/o3d/assets/mine.o3dtgz.js", "the user's companion");
   ASSERT_TRUE(DispatchImport(im.host, mine));
   EXPECT_EQ(im.state.runtime.PackageFileName, "mine.o3dtgz");
   EXPECT_FALSE(im.state.runtime.PackageMade);
   ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/a.dae", "<COLLADA/>")));
   EXPECT_TRUE(im.state.runtime.PackageMade);
-  EXPECT_EQ(TempDir::read(mine), "the user's package");
+  EXPECT_EQ(TempDir::read(mine), Package());
   EXPECT_EQ(TempDir::read(companion), "the user's companion");
   // The package that import made goes when the next one starts.
   ASSERT_TRUE(DispatchImport(im.host, mine));
   EXPECT_FALSE(QFile::exists(im.Asset("a.o3dtgz")));
   EXPECT_TRUE(QFile::exists(mine));
+}
+
+// A package the runtime cannot show: a red line saying why, "Import Failed", nothing copied into
+// the workspace and no page.
+TEST(ImportPipeline, APackageTheRuntimeCannotShowIsRefused) {
+  const struct {
+    const char* name;
+    QByteArray bytes;  // written when not null
+    const char* refusal;
+  } cases[] = {
+      {"missing", {}, "The package %1 does not exist"},
+      {"folder", {}, "The package %1 is a folder"},
+      {"empty", "", "Not a Scene Package: the file is not a scene package"},
+      {"random", QByteArray::fromHex("9c0e4f1a77d2"), "Not a Scene Package: the file is not a scene package"},
+      {"gzip_of_no_tar", Gzip("scene"), "Not a Scene Package: the package scene is damaged: no scene.gltf"},
+      {"no_scene", GzipTar({{"scene.bin", "bytes"}}),
+       "Not a Scene Package: the package scene is damaged: no scene.gltf"},
+      {"not_gltf_2", ChangedCube("asset/version", "\"1.0\""), "Not a Scene Package: the package scene is not glTF 2.0"},
+      {"truncated", Package().left(300), "Not a Scene Package: the package is not a valid gzip archive"},
+      {"damaged_accessor", ChangedCube("accessors/0/count", "1000"),
+       "Not a Scene Package: the package scene is damaged: accessor 0 is beyond its buffer"},
+  };
+  for (const auto& c : cases) {
+    Importer im;
+    const QString path = im.dir.file(QStringLiteral("m/%1.o3dtgz").arg(c.name));
+    if (QByteArray(c.name) == "folder") QDir().mkpath(path);
+    if (!c.bytes.isNull()) im.dir.write(QStringLiteral("m/%1.o3dtgz").arg(c.name), c.bytes);
+    im.dir.write(QStringLiteral("m/%1.o3dtgz.js").arg(c.name), "companion");
+    EXPECT_FALSE(DispatchImport(im.host, path)) << c.name;
+    const QStringList lines = im.status.LineTexts();
+    EXPECT_EQ(lines.mid(2), QStringList({QString(c.refusal).arg(path), "Import Failed"})) << c.name;
+    EXPECT_EQ(im.status.lines.back().colour, kRed) << c.name;
+    EXPECT_TRUE(im.status.lines[2].bold) << c.name;
+    EXPECT_EQ(im.status.lines[2].colour, kRed) << c.name;
+    EXPECT_EQ(QDir(im.Asset("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList()) << c.name;
+    EXPECT_FALSE(QFile::exists(im.state.paths.ScenePagePath)) << c.name;
+    EXPECT_EQ(im.viewer.navigations, QStringList{""}) << c.name;
+    EXPECT_TRUE(im.caption.isEmpty()) << c.name;
+    EXPECT_FALSE(im.state.runtime.ModelImported) << c.name;
+    EXPECT_EQ(im.status.progress.back(), (ProgressCall{0, 100, kProgressNormal})) << c.name;
+  }
+}
+
+TEST(ImportPipeline, PackagesTheConverterWritesAreImported) {
+  for (const QStringList& switches : {QStringList(), QStringList{"-json-only"}, QStringList{"-no-binary"}}) {
+    Importer im;
+    const QByteArray package = ConvertedPackage("models/dae/duck.dae", switches);
+    ASSERT_FALSE(package.isEmpty());
+    ASSERT_TRUE(DispatchImport(im.host, im.dir.write("m/duck.o3dtgz", package))) << switches.join(' ').toStdString();
+    EXPECT_EQ(TempDir::read(im.Asset("duck.o3dtgz")), package);
+    EXPECT_EQ(im.status.LineTexts().mid(2), QStringList({"Data Imported", "Data Succesfully Converted"}));
+    EXPECT_TRUE(QFile::exists(im.state.paths.ScenePagePath));
+  }
+}
+
+// File names are bytes: one that is not UTF-8 opens as it is, and the workspace's copy and the
+// page take the name as it reads.
+TEST(ImportPipeline, APackageWhoseNameIsNotUtf8IsFound) {
+  Importer im;
+  const QByteArray raw = QFile::encodeName(im.dir.path()) + "m/bad\xff\xfename.o3dtgz";
+  QDir().mkpath(im.dir.file("m"));
+  std::ofstream(raw.constData(), std::ios::binary) << Package().toStdString();
+  ASSERT_TRUE(DispatchImport(im.host, DecodeFileName(raw))) << im.status.LineTexts().join('\n').toStdString();
+  const QString readable = QStringLiteral("bad\uFFFD\uFFFDname.o3dtgz");
+  EXPECT_EQ(TempDir::read(im.Asset(readable)), Package());
+  EXPECT_EQ(im.state.runtime.PackageFileName, readable);
+  EXPECT_TRUE(TempDir::read(im.state.paths.ScenePagePath).contains("assets/bad%EF%BF%BD%EF%BF%BDname.o3dtgz"));
+
+  const QString missing = DecodeFileName(QFile::encodeName(im.dir.path()) + "m/gone\xff.o3dtgz");
+  EXPECT_FALSE(DispatchImport(im.host, missing));
+  EXPECT_EQ(im.status.LineTexts().mid(2, 1),
+            QStringList{"The package " + im.dir.path() + "m/gone\uFFFD.o3dtgz does not exist"});
+}
+
+// The packages the real converter makes of every model format pass the check.
+TEST(ImportPipeline, EveryFormatsPackagePassesTheCheck) {
+  Importer im;
+  im.state.paths.ConverterPath = QStringLiteral(ZORB3D_STAGE_DIR "/norvane/ZORB3D/converter/o3dConverter");
+  for (const char* model : {"stl/Spider_ascii.stl", "obj/spider.obj", "obj/box.obj", "ply/cube.ply", "dae/duck.dae"}) {
+    const QString path = QStringLiteral(ZORB3D_CORPUS_DIR "/models/") + model;
+    const QString copy = im.dir.file(QFileInfo(path).fileName());
+    QFile::copy(path, copy);
+    for (const char* beside : {"spider.mtl", "SpiderTex.jpg", "drkwood2.jpg", "duckCM.tga"})
+      QFile::copy(QFileInfo(path).absolutePath() + '/' + beside, im.dir.file(beside));
+    ASSERT_TRUE(DispatchImport(im.host, copy)) << model << im.status.LineTexts().join('\n').toStdString();
+    EXPECT_EQ(PackageRefusal(im.Asset(im.state.runtime.PackageFileName)), "") << model;
+  }
 }
 
 TEST(ImportPipeline, NoBaseSceneConvertsWithoutAPage) {

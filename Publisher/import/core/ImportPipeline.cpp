@@ -1,5 +1,7 @@
 #include "ImportPipeline.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include "FileCopy.h"
 #include "FileNames.h"
 #include "LocalText.h"
+#include "PackageCheck.h"
 #include "PackageFiles.h"
 #include "Pauses.h"
 #include "Platform.h"
@@ -29,7 +32,8 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(ImportPipeline)
 };
 
-QString FileName(const QString& path) { return QFileInfo(path).fileName(); }
+// The model's name as the workspace and pages use it (bytes that are not UTF-8 read as U+FFFD).
+QString FileName(const QString& path) { return ReadableFileName(QFileInfo(path).fileName()); }
 
 void ReportLine(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, false, kBlack); }
 
@@ -97,10 +101,13 @@ bool DispatchImport(ImportHost& host, const QString& path) {
   }
   const ModelFormat* format = FormatForPath(path);
   if (!format) return false;
-  if (!QFileInfo(path).isFile()) {  // missing, a folder, or a name the system does not know
-    const int error = QFileInfo(path).isDir() ? EISDIR : ENOENT;
-    host.status.ReportStatus(Texts::tr("Cannot read %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(error))),
-                             false, true, kRed);
+  // A model that is missing or a folder is named as such (a package's check says it in its words).
+  struct stat info {};
+  if (format->type != kPackage && (::stat(EncodeFileName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))) {
+    const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
+    host.status.ReportStatus(
+        Texts::tr("Cannot read %1: %2").arg(ReadableFileName(path), QString::fromLocal8Bit(std::strerror(error))),
+        false, true, kRed);
     return false;
   }
   if (format->binaryRefusal && !IsAsciiFile(path)) {
@@ -127,7 +134,8 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
 
     // Only a package this run made goes; one the user keeps in the assets folder stays.
     const QString previous = assets + s.runtime.PackageFileName;
-    const bool reimportingIt = QFileInfo(previous).canonicalFilePath() == QFileInfo(path).canonicalFilePath();
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    const bool reimportingIt = !canonical.isEmpty() && QFileInfo(previous).canonicalFilePath() == canonical;
     if (!s.runtime.PackageFileName.isEmpty() && s.runtime.PackageMade && !reimportingIt) RemovePackage(previous);
     if (!reimportingIt) s.runtime.PackageMade = false;
 
@@ -137,7 +145,7 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
     s.runtime.ImportedAny = true;
 
     status.ReportStatus(QString(), true, false, kBlack);
-    ReportLine(status, Texts::tr("Importing Data ") + path);
+    ReportLine(status, Texts::tr("Importing Data ") + ReadableFileName(path));
     status.SetProgress(0, 100, kProgressMarquee);
     host.pauses.Pause(30);
     ReportLine(status, Texts::tr("Inspecting Data... "));
@@ -156,7 +164,13 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
         }
         break;
       case kPackage:
-        if (QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() != QFileInfo(assets).canonicalFilePath()) {
+        if (const QString refusal = PackageRefusal(path); !refusal.isEmpty()) {
+          status.ReportStatus(refusal, false, true, kRed);
+          ImportFailed(status);
+          return false;
+        }
+        if (QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath() != QFileInfo(assets).canonicalFilePath() ||
+            QFileInfo(path).fileName() != s.runtime.ModelFileName) {
           CopyPackage(path, assets + s.runtime.ModelFileName);
           s.runtime.PackageMade = true;
         }  // a package in the assets folder is used in place

@@ -1,5 +1,7 @@
 #include "PackageFiles.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 
 #include "Errors.h"
 #include "FileCopy.h"
+#include "FileNames.h"
 #include "ReplacingFile.h"
 
 namespace zorb3d {
@@ -17,7 +20,12 @@ struct Texts {
   Q_DECLARE_TR_FUNCTIONS(PackageFiles)
 };
 
-std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string Native(const QString& path) { return EncodeFileName(path).toStdString(); }
+
+bool IsFile(const QString& path) {
+  struct stat status {};
+  return ::stat(Native(path).c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
 
 [[noreturn]] void Fail(const QString& text, int error) {
   errno = error;
@@ -29,7 +37,8 @@ void CopyInto(const QString& from, const QString& to, filewrite::ReplacingFile& 
   const int error = filewrite::CopyInto(Native(from), out);
   if (error == 0) return;
   if (out.Error() != 0) Fail(WriteFailureText(to, error), error);
-  Fail(Texts::tr("Cannot read %1: %2").arg(from, QString::fromLocal8Bit(filewrite::Reason(error))), error);
+  Fail(Texts::tr("Cannot read %1: %2").arg(ReadableFileName(from), QString::fromLocal8Bit(filewrite::Reason(error))),
+       error);
 }
 
 }  // namespace
@@ -40,7 +49,7 @@ void CopyPackage(const QString& from, const QString& to) {
   if (filewrite::SameFile(Native(from), Native(to))) return;
   const QString companion = PackageCompanionPath(from);
   const QString companionTarget = PackageCompanionPath(to);
-  const bool hasCompanion = QFileInfo(companion).isFile();
+  const bool hasCompanion = IsFile(companion);
 
   filewrite::ReplacingFile package(Native(to));
   std::optional<filewrite::ReplacingFile> script;
