@@ -1777,6 +1777,45 @@
     </message>
 </context>
 <context>
+    <name>zorb3d::ScenePage</name>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startpagina</translation>
+    </message>
+    <message>
+        <source>Set Base Scene</source>
+        <translation>Basisscène Instellen</translation>
+    </message>
+    <message>
+        <source>Capture Scene</source>
+        <translation>Scène Vastleggen</translation>
+    </message>
+    <message>
+        <source>Full Screen</source>
+        <translation>Volledig Scherm</translation>
+    </message>
+    <message>
+        <source>The same script error occurred %1 more times</source>
+        <translation>Dezelfde scriptfout is nog %1 keer opgetreden</translation>
+    </message>
+    <message>
+        <source>%1 more script errors were not shown</source>
+        <translation>%1 andere scriptfouten zijn niet weergegeven</translation>
+    </message>
+    <message>
+        <source>Unknown Error</source>
+        <translation>Onbekende fout</translation>
+    </message>
+</context>
+<context>
     <name>zorb3d::SceneToolbar</name>
     <message>
         <source>Back</source>
@@ -2162,42 +2201,6 @@ De werkruimte is de map ZORB3D in uw documentenmap als die settings/acs bevat, a
     <message>
         <source>Source</source>
         <translation>Bron</translation>
-    </message>
-    <message>
-        <source>Back</source>
-        <translation>Terug</translation>
-    </message>
-    <message>
-        <source>Forward</source>
-        <translation>Vooruit</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startpagina</translation>
-    </message>
-    <message>
-        <source>Set Base Scene</source>
-        <translation>Basisscène Instellen</translation>
-    </message>
-    <message>
-        <source>Capture Scene</source>
-        <translation>Scène Vastleggen</translation>
-    </message>
-    <message>
-        <source>Full Screen</source>
-        <translation>Volledig Scherm</translation>
-    </message>
-    <message>
-        <source>The same script error occurred %1 more times</source>
-        <translation>Dezelfde scriptfout is nog %1 keer opgetreden</translation>
-    </message>
-    <message>
-        <source>%1 more script errors were not shown</source>
-        <translation>%1 andere scriptfouten zijn niet weergegeven</translation>
-    </message>
-    <message>
-        <source>Unknown Error</source>
-        <translation>Onbekende fout</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,11 @@
 #pragma once
 // The workbench: the "Scene" page with the viewer and its toolbar, and the "Source" page with
-// the page editor, its side panels and its folder panels. It is the viewer and the editor the
-// core reaches through its ports.
+// the page editor, its side panels and its folder panels. It composes them and is the viewer and
+// the editor the core reaches through its ports.
 #include <QWidget>
 
 #include "DeclarationLookup.h"
 #include "Pauses.h"
-#include "ScriptErrorQueue.h"
 #include "ViewerState.h"
 #include "WorkbenchPorts.h"
 
@@ -21,6 +20,7 @@ class QsciScintilla;
 namespace zorb3d {
 
 class FolderPanels;
+class ScenePage;
 class SceneToolbar;
 class SourceEditor;
 class SourcePage;
@@ -53,17 +53,18 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   void RefreshBrowserButtons();
 
   QTabWidget* PageControl() const { return PageControl1; }
-  QWebEngineView* Viewer() const { return EmbeddedWB1; }
-  ViewerPage* ViewerWebPage() const { return page_; }
+  ScenePage* Scene() const { return scene_; }
+  QWebEngineView* Viewer() const;
+  ViewerPage* ViewerWebPage() const;
   QsciScintilla* Editor() const;
   SourcePage* Source() const { return source_; }
   // Where Go To Declaration looks names up.
   void SetDeclarationLookup(DeclarationLookup lookup);
   QProgressBar* Progress() const { return ProgressBar1; }
   QComboBox* AddressBox() const;
-  SceneToolbar* Toolbar() const { return toolbar_; }
-  QMenu* BrowserMenu() const { return BrowserAdvPopupMenu1; }
-  ViewerState& ViewState() { return viewer_; }
+  SceneToolbar* Toolbar() const;
+  QMenu* BrowserMenu() const;
+  ViewerState& ViewState();
 
   // ViewerPort
   void Navigate(const QString& pathOrAddress) override;
@@ -83,7 +84,7 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
   void Go(const QString& text);
 
   void ToggleDebugger();
-  bool DebuggerOn() const { return viewer_.DebuggerOn; }
+  bool DebuggerOn() const;
   void TakeSnapShot();
   void ToggleFullScreen();
 
@@ -117,39 +118,22 @@ class TgwsViewPanelFrame : public QWidget, public ViewerPort, public EditorPort 
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ReportScriptError(const ScriptError& error);
-  void BuildScenePage();
-  void BuildBrowserMenu();
-  void ConnectViewer();
-  void SetUpViewer();
-  void SyncAddressBox();
+  void Connect();
   void SelectEditorLine(const EditorPosition& position);
   void PlaceProgressBar();
 
   QTabWidget* PageControl1;
-  QWidget* TabSheet1;
+  ScenePage* scene_;  // TabSheet1
   QWidget* TabSheet2;
-  SceneToolbar* toolbar_;
-  QWebEngineView* EmbeddedWB1;
-  ViewerPage* page_;
   SourceSidePanels* sidePanels_ = nullptr;
   FolderPanels* folders_ = nullptr;
   SourcePage* source_;
   SourceEditor* AdvMemo1;
   QProgressBar* ProgressBar1;
-  QMenu* BrowserAdvPopupMenu1;
 
-  ViewerState viewer_;
-  PublisherState* state_ = nullptr;
-  StatusChannels* status_ = nullptr;
   NoPauses noPauses_;
-  bool scriptErrorDuringLoad_ = false;
-  bool blankPending_ = false;  // the empty page is on its way
-  // A report pauses while the windows paint; errors that arrive meanwhile wait their turn.
-  ScriptErrorQueue scriptErrors_;
 };
 
 }  // namespace zorb3d
