@@ -135,7 +135,7 @@ int Publish(const QStringList& argumentList) {
   if (!PublishScene(host, folder + QStringLiteral(".o3d"))) return kDeclined;
   if (zip) {
     ZipFolder(folder, zipPath);
-    status.ReportStatus(QStringLiteral("Archive Saved To ") + zipPath, false, false, kBlack);
+    Report(status, QStringLiteral("Archive Saved To ") + zipPath);
   }
   return kSucceeded;
 }

@@ -118,7 +118,7 @@ bool GraphicsLibraryPresent() {
 void TrimMemory(StatusChannels& status) {
   errno = 0;
   malloc_trim(0);  // returns whether memory was released; only an errno means failure
-  if (errno == ENOMEM) status.ReportStatus(Texts::tr("ZORB 3D Memory Trimming Failed"), false, false, kRed);
+  if (errno == ENOMEM) Report(status, Texts::tr("ZORB 3D Memory Trimming Failed"), LineStyle::kError);
   if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 

@@ -60,6 +60,27 @@ class StatusChannels {
   virtual void ShowInformation(const QString& text) = 0;
 };
 
+// How a line of the status box looks.
+enum class LineStyle {
+  kProgress,  // plain black: a step of the operation
+  kNotice,    // bold black: something to note on the way
+  kDone,      // bold blue: the operation completed
+  kFailure,   // bold red: the operation failed
+  kError,     // plain red: a problem the operation goes on with
+};
+
+// Appends one line of that look to the status box.
+inline void Report(StatusChannels& status, const QString& text, LineStyle style = LineStyle::kProgress) {
+  const bool bold = style != LineStyle::kProgress && style != LineStyle::kError;
+  const Rgb colour = style == LineStyle::kDone                                    ? kBlue
+                     : style == LineStyle::kFailure || style == LineStyle::kError ? kRed
+                                                                                  : kBlack;
+  status.ReportStatus(text, false, bold, colour);
+}
+
+// Empties the status box.
+inline void ClearStatusBox(StatusChannels& status) { status.ReportStatus(QString(), true, false, kBlack); }
+
 // A brief status bar message: shown, held for `milliseconds` through `pauses`, then cleared.
 inline void ShowBriefly(StatusChannels& status, Pauses& pauses, const QString& text, int milliseconds) {
   status.SetStatusBar(text);

@@ -88,17 +88,16 @@ void SetToolPaths(WorkspacePaths& paths, const QString& systemDir) {
 
 bool CheckDependencies(const WorkspacePaths& paths, StatusChannels& status) {
   if (!IsFile(paths.ConverterPath)) {
-    status.ReportStatus(
-        Texts::tr("O3D Converter Dependency Not Found. Please Consult Documents Button on Main Tab for More Info"),
-        false, false, kBlack);
+    Report(status,
+           Texts::tr("O3D Converter Dependency Not Found. Please Consult Documents Button on Main Tab for More Info"));
     return false;
   }
   if (paths.LocalWorkspace) return true;
   if (!GraphicsLibraryPresent()) {
-    status.ReportStatus(Texts::tr("DLL: d3dx9_36.dll Not Found. "), false, false, kBlack);
+    Report(status, Texts::tr("DLL: d3dx9_36.dll Not Found. "));
     return false;
   }
-  if (!IsFile(paths.MinifierPath)) status.ReportStatus(Texts::tr("jsmin.exe Not Found"), false, false, kBlack);
+  if (!IsFile(paths.MinifierPath)) Report(status, Texts::tr("jsmin.exe Not Found"));
   return true;
 }
 

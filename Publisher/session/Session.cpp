@@ -45,10 +45,11 @@ void Session::LoadSettings() {
     // The values before the bad line are used; the file stays as the user left it.
     state_.runtime.KeepSettingsFile = true;
     status_.ShowError(error.text());
-    status_.ReportStatus(Texts::tr("The general settings file %1 could not be read. It is kept as it is and will not "
-                                   "be saved when ZORB 3D closes; correct or delete it to save settings again.")
-                             .arg(path),
-                         false, true, kRed);
+    Report(status_,
+           Texts::tr("The general settings file %1 could not be read. It is kept as it is and will not "
+                     "be saved when ZORB 3D closes; correct or delete it to save settings again.")
+               .arg(path),
+           LineStyle::kFailure);
   }
 }
 

@@ -267,7 +267,7 @@ void WriteScene(DocumentStream& out, const FormParts& parts) {
 }
 
 void Write(const QString& target, const DocumentMesh& mesh, const FormParts& parts, StatusChannels& status) {
-  status.ReportStatus(Texts::tr("Preparing Data for Conversion"), false, false, kBlack);
+  Report(status, Texts::tr("Preparing Data for Conversion"));
   mesh.triangles.positions->ReleaseWorkingData();  // only the texts are written
   DocumentStream out(target);
   WriteHead(out, parts);

@@ -18,7 +18,7 @@ struct Texts {
 
 bool ExceedsElementLimit(std::size_t vertexEntries, StatusChannels& status) {
   if (std::int64_t(vertexEntries) * 3 < kMaxPositionValues) return false;
-  status.ReportStatus(Texts::tr("File Elements Exceed Maximum Permitted O3D Converter Elements"), false, false, kRed);
+  Report(status, Texts::tr("File Elements Exceed Maximum Permitted O3D Converter Elements"), LineStyle::kError);
   return true;
 }
 
@@ -133,7 +133,7 @@ Box TriangleBox(TriangleList mesh) {
 }  // namespace
 
 void NormalizeMesh(TriangleList mesh, StatusChannels& status) {
-  status.ReportStatus(Texts::tr("Normalizing Vertices and Centering Data Around Origin"), false, false, kBlack);
+  Report(status, Texts::tr("Normalizing Vertices and Centering Data Around Origin"));
   const std::size_t count = mesh.VertexCount();
   if (count == 0) throw MeshError(*mesh.positions, Texts::tr("the model holds no vertices to normalize"));
   const Box box = TriangleBox(mesh);
@@ -181,7 +181,7 @@ std::vector<Vec3> AddFaceNormals(TriangleList mesh, StatusChannels& status) {
     }
     normals.push_back(n);
   }
-  status.ReportStatus(Texts::tr("Added Normals to Vertex Data"), false, false, kBlack);
+  Report(status, Texts::tr("Added Normals to Vertex Data"));
   return normals;
 }
 

@@ -35,14 +35,12 @@ struct Texts {
 // The model's name as the workspace and pages use it (bytes that are not UTF-8 read as U+FFFD).
 QString FileName(const QString& path) { return ReadableFileName(QFileInfo(path).fileName()); }
 
-void ReportLine(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, false, kBlack); }
-
 // Runs the converter over the temporary document; false when it failed (reported).
 bool Package(ImportHost& host, const ConverterOptions& options, const QString& document) {
   PublisherState& s = host.state;
   s.runtime.PackageFileName = ReplaceExtension(s.runtime.ModelFileName, QStringLiteral(".o3dtgz"));
   host.status.SetProgress(0, 100, kProgressMarquee);
-  ReportLine(host.status, Texts::tr("Packaging Data. Please Stand By... "));
+  Report(host.status, Texts::tr("Packaging Data. Please Stand By... "));
   s.runner.RunnerWorkDir = QStringLiteral("/");
   const QString package = s.paths.AppDir + layout::kAssetsFolder + s.runtime.PackageFileName;
   const ConverterCommandLine line =
@@ -53,20 +51,20 @@ bool Package(ImportHost& host, const ConverterOptions& options, const QString& d
   s.runner.RunnerDone = false;
   host.status.SetProgress(100, 100, kProgressNormal);
   if (s.runner.RunnerExitCode != 0) {
-    host.status.ReportStatus(DecodeLocalText(s.runner.RunnerOutput).trimmed(), false, true, kRed);
+    Report(host.status, DecodeLocalText(s.runner.RunnerOutput).trimmed(), LineStyle::kFailure);
     return false;
   }
   // What a converter that succeeded says is a warning, such as a texture it left out.
   for (const QString& text : DecodeLocalText(s.runner.RunnerOutput).split(u'\n')) {
     const QString line = text.trimmed();
-    if (!line.isEmpty()) ReportLine(host.status, line);
+    if (!line.isEmpty()) Report(host.status, line);
   }
   s.runtime.PackageMade = true;
   if (options.AutoExportPackage) {
     try {
       CopyPackage(package, ReplaceExtension(s.runtime.ModelPath, QStringLiteral(".o3dtgz")));
     } catch (const Error& error) {
-      host.status.ReportStatus(error.text(), false, true, kRed);
+      Report(host.status, error.text(), LineStyle::kFailure);
     }
   }
   return true;
@@ -86,7 +84,7 @@ void BuildPage(ImportHost& host, bool converted) {
 }
 
 void ImportFailed(StatusChannels& status) {
-  status.ReportStatus(Texts::tr("Import Failed"), false, true, kRed);
+  Report(status, Texts::tr("Import Failed"), LineStyle::kFailure);
   status.SetProgress(0, 100, kProgressNormal);
 }
 
@@ -105,9 +103,9 @@ bool DispatchImport(ImportHost& host, const QString& path) {
   struct stat info {};
   if (format->type != kPackage && (::stat(EncodeFileName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))) {
     const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-    host.status.ReportStatus(
-        Texts::tr("Cannot read %1: %2").arg(ReadableFileName(path), QString::fromLocal8Bit(std::strerror(error))),
-        false, true, kRed);
+    Report(host.status,
+           Texts::tr("Cannot read %1: %2").arg(ReadableFileName(path), QString::fromLocal8Bit(std::strerror(error))),
+           LineStyle::kFailure);
     return false;
   }
   if (format->binaryRefusal && !IsAsciiFile(path)) {
@@ -144,11 +142,11 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
     s.runtime.ImportedFolders << QFileInfo(path).absolutePath();
     s.runtime.ImportedAny = true;
 
-    status.ReportStatus(QString(), true, false, kBlack);
-    ReportLine(status, Texts::tr("Importing Data ") + ReadableFileName(path));
+    ClearStatusBox(status);
+    Report(status, Texts::tr("Importing Data ") + ReadableFileName(path));
     status.SetProgress(0, 100, kProgressMarquee);
     host.pauses.Pause(30);
-    ReportLine(status, Texts::tr("Inspecting Data... "));
+    Report(status, Texts::tr("Inspecting Data... "));
 
     std::optional<TemporaryDocument> temporary;
     QString document;
@@ -165,7 +163,7 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
         break;
       case kPackage:
         if (const QString refusal = PackageRefusal(path); !refusal.isEmpty()) {
-          status.ReportStatus(refusal, false, true, kRed);
+          Report(status, refusal, LineStyle::kFailure);
           ImportFailed(status);
           return false;
         }
@@ -175,13 +173,12 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
           s.runtime.PackageMade = true;
         }  // a package in the assets folder is used in place
         s.runtime.PackageFileName = s.runtime.ModelFileName;
-        status.ReportStatus(Texts::tr("Data Imported"), false, true, kBlue);
+        Report(status, Texts::tr("Data Imported"), LineStyle::kDone);
         status.SetProgress(100, 100, kProgressNormal);
         converted = false;
         break;
       case kObj:
-        status.ReportStatus(Texts::tr("OBJ File Import Still Under Development. Partial Support Only"), false, true,
-                            kBlack);
+        Report(status, Texts::tr("OBJ File Import Still Under Development. Partial Support Only"), LineStyle::kNotice);
         [[fallthrough]];
       case kStl:
       case kPly:
@@ -207,7 +204,7 @@ bool ImportModel(ImportHost& host, const QString& path, int modelType) {
     if (converted) packaged = Package(host, options, document);
     if (packaged) {
       if (!options.NoBaseScene) BuildPage(host, converted);
-      status.ReportStatus(Texts::tr("Data Succesfully Converted"), false, true, kBlue);
+      Report(status, Texts::tr("Data Succesfully Converted"), LineStyle::kDone);
     }
     temporary.reset();
     TrimMemory(status);

@@ -37,12 +37,10 @@ QString WorkspacePackage(const PublisherState& s) {
   return s.paths.AppDir + layout::kAssetsFolder + s.runtime.PackageFileName;
 }
 
-void ReportLine(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, false, kBlack); }
-void ReportFailure(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, true, kRed); }
 // The step's own line, then what failed: the path and the system's reason.
 void ReportFailure(StatusChannels& status, const QString& text, const QString& reason) {
-  ReportFailure(status, text);
-  if (!reason.isEmpty()) ReportFailure(status, reason);
+  Report(status, text, LineStyle::kFailure);
+  if (!reason.isEmpty()) Report(status, reason, LineStyle::kFailure);
 }
 
 // Creates the working copy of a scene: "<stem>_temp.html", or "<stem>2_temp.html" and so on when
@@ -107,18 +105,18 @@ bool ExportPackage(SceneFilesHost& host, const QString& target) {
   }
   const QString package = WorkspacePackage(host.state);
   if (host.state.runtime.PackageFileName.isEmpty() || !QFileInfo(package).isFile()) {
-    ReportLine(host.status, Texts::tr("Export Failed. Source File Does Not Exists"));
+    Report(host.status, Texts::tr("Export Failed. Source File Does Not Exists"));
     return false;
   }
   try {
     CopyPackage(package, target);
   } catch (const Error& error) {
-    ReportFailure(host.status, Texts::tr("Export Failed: %1").arg(error.text()));
+    Report(host.status, Texts::tr("Export Failed: %1").arg(error.text()), LineStyle::kFailure);
     return false;
   }
   QString written = target;
   if (QFileInfo(PackageCompanionPath(package)).isFile()) written += QStringLiteral(", ") + PackageCompanionPath(target);
-  host.status.ReportStatus(Texts::tr("Package Exported To %1").arg(written), false, true, kBlue);
+  Report(host.status, Texts::tr("Package Exported To %1").arg(written), LineStyle::kDone);
   return true;
 }
 
@@ -224,7 +222,7 @@ bool PublishScene(SceneFilesHost& host, const QString& chosenName) {
     ReportFailure(status, Texts::tr("Failed To Save Package Folder"), WriteFailureText(packageDir, error));
     return false;
   }
-  status.ReportStatus(Texts::tr("Package Saved To ") + packageDir, false, true, kBlue);
+  Report(status, Texts::tr("Package Saved To ") + packageDir, LineStyle::kDone);
   s.runtime.SceneModified = false;
 
   QStringList holds{page, assetsName};
@@ -232,8 +230,8 @@ bool PublishScene(SceneFilesHost& host, const QString& chosenName) {
   QString summary = Texts::tr("Folder Holds: %1, Shader Files: %2, Script Files: %3")
                         .arg(holds.join(QStringLiteral(", ")), QString::number(FilesBelow(shaders)),
                              QString::number(FilesBelow(scripts)));
-  ReportLine(status, summary);
-  for (const QString& link : links) ReportLine(status, Texts::tr("Link Not Copied: %1").arg(link));
+  Report(status, summary);
+  for (const QString& link : links) Report(status, Texts::tr("Link Not Copied: %1").arg(link));
   return true;
 }
 
@@ -247,7 +245,7 @@ bool OpenScene(SceneFilesHost& host, const QString& path) {
   }
   errno = 0;
   try {
-    status.ReportStatus(QString(), true, false, kBlack);
+    ClearStatusBox(status);
     s.runtime.StructureDirty = false;
     BlankViewer(host.viewer);
     const QFileInfo previous(s.runtime.SceneWorkPath);
@@ -296,7 +294,7 @@ bool OpenScene(SceneFilesHost& host, const QString& path) {
     return true;
   } catch (const Error& error) {
     const int code = LastErrorCode(EIO);
-    if (!error.text().isEmpty()) ReportFailure(status, error.text());
+    if (!error.text().isEmpty()) Report(status, error.text(), LineStyle::kFailure);
     status.ShowSystemError(code);
   } catch (const std::exception&) {
     status.ShowSystemError(LastErrorCode(EIO));
@@ -316,7 +314,7 @@ bool SaveScene(SceneFilesHost& host) {
   try {
     BlankViewer(host.viewer);
     if (s.runtime.SceneWorkPath.isEmpty() || !QFileInfo(s.runtime.SceneWorkPath).isFile()) {
-      ReportLine(status, Texts::tr("Save Scene Failed. Source File Does Not Exists"));
+      Report(status, Texts::tr("Save Scene Failed. Source File Does Not Exists"));
       return false;
     }
     WriteTextLines(s.runtime.SceneWorkPath, host.editor.Lines());
@@ -326,7 +324,7 @@ bool SaveScene(SceneFilesHost& host) {
     return true;
   } catch (const Error& error) {
     const int code = LastErrorCode(EIO);
-    if (!error.text().isEmpty()) ReportFailure(status, error.text());
+    if (!error.text().isEmpty()) Report(status, error.text(), LineStyle::kFailure);
     status.SetStatusBar(Texts::tr("Save Scene Failed: Error Code=") + QString::number(code));
   } catch (const std::exception&) {
     status.SetStatusBar(Texts::tr("Save Scene Failed: Error Code=") + QString::number(LastErrorCode(EIO)));

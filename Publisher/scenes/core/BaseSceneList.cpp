@@ -58,9 +58,6 @@ QString ClassName(const std::exception& error) {
   return QString::fromLatin1(result == 0 && name ? name.get() : typeid(error).name());
 }
 
-void Report(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, false, kBlack); }
-void ReportFailure(StatusChannels& status, const QString& text) { status.ReportStatus(text, false, true, kRed); }
-
 // Copies the candidate over a base scene of the same name, which stays until the copy is complete;
 // a link of that name is replaced, not followed.
 void CopyCandidate(const QString& candidate, const QString& target) {
@@ -109,25 +106,27 @@ bool AddSceneToBaseScenes(BaseSceneHost& host, const QString& typedName) {
   const WorkspacePaths& paths = host.state.paths;
   StatusChannels& status = host.status;
   try {
-    status.ReportStatus(QString(), true, false, kBlack);
+    ClearStatusBox(status);
     const std::optional<QString> target = BaseSceneTargetName(runtime, typedName);
     if (!target) {
-      ReportFailure(status, Texts::tr("Adding Scene File to Base Scene List Failed. \"%1\" Is Not a File Name. "
-                                      "Type a Name without a Folder")
-                                .arg(typedName));
+      Report(status,
+             Texts::tr("Adding Scene File to Base Scene List Failed. \"%1\" Is Not a File Name. "
+                       "Type a Name without a Folder")
+                 .arg(typedName),
+             LineStyle::kFailure);
       return false;
     }
     Report(status, Texts::tr("Inspecting Scene File"));
     if (!InsertLoadPath(paths, host.editor, status)) {
       Report(status, Texts::tr("Scene File Does Not Appear to have Support for .o3dtgz File Loading"));
-      ReportFailure(status, Texts::tr("Adding Scene File to Base Scene List Failed."));
+      Report(status, Texts::tr("Adding Scene File to Base Scene List Failed."), LineStyle::kFailure);
       return false;
     }
     Report(status, Texts::tr("Added Load Function Path"));
     if (InsertLargeGeometryReference(paths, status)) Report(status, Texts::tr("Added Reference for LargeGeometry"));
     const QString candidate = CandidateFile(paths);
     CopyCandidate(candidate, paths.BaseSceneDir + *target);
-    status.ReportStatus(*target + Texts::tr(" was Added to Base Scene File List"), false, true, kBlue);
+    Report(status, *target + Texts::tr(" was Added to Base Scene File List"), LineStyle::kDone);
     if (QFileInfo::exists(candidate)) QFile::remove(candidate);
     return true;
   } catch (const std::exception& error) {

@@ -57,8 +57,7 @@ QString OutputPath(const PublisherState& state) { return state.paths.AppDir + la
 
 // A red line that names the file and why: the reason alone when it names the file already.
 void ReportFailure(StatusChannels& status, const QString& prefix, const QString& path, const QString& reason) {
-  status.ReportStatus(prefix + (reason.contains(path) ? reason : path + QStringLiteral(": ") + reason), false, true,
-                      kRed);
+  Report(status, prefix + (reason.contains(path) ? reason : path + QStringLiteral(": ") + reason), LineStyle::kFailure);
 }
 
 QByteArray ReadBytes(const QString& path) {
@@ -114,9 +113,9 @@ bool RunMinifier(MinifyHost& host, int n, const QString& input) {
     throw Error(QString::fromLocal8Bit(filewrite::Reason(EBUSY)));
   s.runner.RunnerDone = false;
   if (s.runner.RunnerExitCode == 0) return true;
-  host.status.ReportStatus(
-      Texts::tr("File ") + QString::number(n) + u' ' + QString::fromLocal8Bit(s.runner.RunnerOutput).trimmed(), false,
-      true, kRed);
+  Report(host.status,
+         Texts::tr("File ") + QString::number(n) + u' ' + QString::fromLocal8Bit(s.runner.RunnerOutput).trimmed(),
+         LineStyle::kFailure);
   return false;
 }
 
@@ -216,12 +215,11 @@ bool MinifyFile(MinifyHost& host, const QString& path) {
   try {
     host.viewer.SelectPage(kSourcePage);
     host.pauses.Pause(kPageSwitchPause);
-    if (m.MinifyRemaining == m.MinifyTotal) status.ReportStatus(QString(), true, false, kBlack);
-    status.ReportStatus(Texts::tr("Minifying Data File ") + QString::number(n) + QStringLiteral(": ") + path, false,
-                        false, kBlack);
+    if (m.MinifyRemaining == m.MinifyTotal) ClearStatusBox(status);
+    Report(status, Texts::tr("Minifying Data File ") + QString::number(n) + QStringLiteral(": ") + path);
     status.SetProgress(0, 100, kProgressMarquee);
     minified = IsPage(path) ? MinifyPage(host, n, path) : MinifyScriptFile(host, n, path);
-    if (minified) status.ReportStatus(Texts::tr("Minification Succesful"), false, true, kBlue);
+    if (minified) Report(status, Texts::tr("Minification Succesful"), LineStyle::kDone);
     status.SetProgress(100, 100, kProgressNormal);
   } catch (const std::exception& failure) {
     const auto* error = dynamic_cast<const Error*>(&failure);
@@ -231,7 +229,7 @@ bool MinifyFile(MinifyHost& host, const QString& path) {
   }
   QFile::remove(OutputPath(s));
   --m.MinifyRemaining;
-  status.ReportStatus(QString(), false, false, kBlack);
+  Report(status, QString());
   return minified;
 }
 
@@ -312,7 +310,7 @@ int RestoreMinified(MinifyHost& host) {
   try {
     SaveLog(s);
   } catch (const Error& error) {  // the saved log lists backups about to go: the next session skips them
-    host.status.ReportStatus(error.text(), false, true, kRed);
+    Report(host.status, error.text(), LineStyle::kFailure);
   }
   for (const TJMINLOG& record : done) {
     const bool stillNeeded =

@@ -20,7 +20,7 @@ constexpr int kRunPause = 200;
 void SaveAndShow(const QString& page, bool pauseAfter, PublisherState& state, ViewerState& viewer,
                  const SceneRunPorts& ports) {
   state.runtime.StructureDirty = false;
-  ports.status.ReportStatus(QString(), true, false, kBlack);
+  ClearStatusBox(ports.status);
   viewer.ScriptErrorShown = false;
   WriteTextLines(page, ports.editor.Lines());
   ports.pauses.Pause(kRunPause);

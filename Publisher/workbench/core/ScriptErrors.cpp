@@ -43,13 +43,12 @@ bool ErrorInScenePage(const QString& filePath, const RuntimeState& runtime) {
 void WriteScriptErrorReport(const ScriptError& error, bool inScenePage, StatusChannels& status) {
   const QString heading = Texts::tr("Script Error");
   status.ReportStatus(heading, true, false, kBlack);
-  status.ReportStatus(heading, false, true, kRed);
-  status.ReportStatus((inScenePage ? Texts::tr("File %1") : Texts::tr("Linked File %1")).arg(error.FilePath), false,
-                      false, kBlack);
-  status.ReportStatus(Texts::tr("Line %1").arg(error.Line), false, false, kBlack);
-  status.ReportStatus(Texts::tr("Col %1").arg(error.Column), false, false, kBlack);
-  status.ReportStatus(Texts::tr("Error Code %1").arg(error.Code), false, false, kBlack);
-  status.ReportStatus(error.Message, false, true, kBlack);
+  Report(status, heading, LineStyle::kFailure);
+  Report(status, (inScenePage ? Texts::tr("File %1") : Texts::tr("Linked File %1")).arg(error.FilePath));
+  Report(status, Texts::tr("Line %1").arg(error.Line));
+  Report(status, Texts::tr("Col %1").arg(error.Column));
+  Report(status, Texts::tr("Error Code %1").arg(error.Code));
+  Report(status, error.Message, LineStyle::kNotice);
 }
 
 std::optional<EditorPosition> ScriptErrorPosition(const QString& line, const QString& column, int lineCount) {

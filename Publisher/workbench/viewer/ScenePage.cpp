@@ -227,9 +227,9 @@ void ScenePage::EmbeddedWB1ScriptError(const QString& errorLine, const QString& 
   for (std::optional<ScriptError> error = arrived; error; error = scriptErrors_.Next()) {
     ReportScriptError(*error);
     if (const int repeats = scriptErrors_.FinishReport(); repeats > 0)
-      status_->ReportStatus(tr("The same script error occurred %1 more times").arg(repeats), false, false, kBlack);
+      Report(*status_, tr("The same script error occurred %1 more times").arg(repeats));
     if (const int dropped = scriptErrors_.TakeDropped(); dropped > 0)
-      status_->ReportStatus(tr("%1 more script errors were not shown").arg(dropped), false, false, kBlack);
+      Report(*status_, tr("%1 more script errors were not shown").arg(dropped));
   }
 }
 
