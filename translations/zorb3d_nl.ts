@@ -71,6 +71,10 @@
         <source>No Base Scene to Remove </source>
         <translation>Geen basisscène om te verwijderen </translation>
     </message>
+    <message>
+        <source>Please wait until the base scene has been changed</source>
+        <translation>Wacht tot de basisscène is gewijzigd</translation>
+    </message>
 </context>
 <context>
     <name>BaseSceneRewrites</name>
@@ -1142,6 +1146,10 @@
     <message>
         <source>Nothing to Update</source>
         <translation>Niets bij te werken</translation>
+    </message>
+    <message>
+        <source>Please wait until the page has been updated</source>
+        <translation>Wacht tot de pagina is bijgewerkt</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 // another operation and refuses to close.
 #include <QString>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace zorb3d {
@@ -40,5 +41,18 @@ class BusyGuard {
   BusyState& state_;
   bool held_;
 };
+
+// The one way a command starts: it runs holding the busy state; when another operation already
+// runs, the status bar shows what it waits for and the command does nothing (returns false).
+template <typename Status, typename Operation>
+bool RunAlone(BusyState& state, Status& status, const QString& hint, Operation&& operation) {
+  const BusyGuard busy(state, hint);
+  if (!busy.Held()) {
+    status.SetStatusBar(state.Hint());
+    return false;
+  }
+  std::forward<Operation>(operation)();
+  return true;
+}
 
 }  // namespace zorb3d

@@ -282,3 +282,31 @@ TEST(BaseSceneRebuild, AsksBeforeUnsavedEditsAreReplaced) {
 }
 
 }  // namespace
+
+// While another operation runs, no base scene command changes the list, the files or the page.
+TEST(BaseSceneCommands, NoneStartsWhileAnotherOperationRuns) {
+  const struct {
+    const char* name;
+    void (*run)(BaseScenes&);
+  } commands[] = {
+      {"add", [](BaseScenes& b) { AddBaseScene(b.host, b.view, "added"); }},
+      {"set", [](BaseScenes& b) { SetBaseScene(b.host, b.view); }},
+      {"remove", [](BaseScenes& b) { RemoveBaseScene(b.host, b.view); }},
+      {"default", [](BaseScenes& b) { UseDefaultBaseScene(b.host, b.view); }},
+  };
+  for (const auto& command : commands) {
+    BaseScenes b;
+    b.Write("mine.html");
+    b.Fill();
+    b.view.Select("mine.html");
+    const QStringList files = b.Files();
+    const QString statusLine = b.view.statusLine;
+    const BusyGuard other(b.state.busy, "Please wait until the import has finished");
+    command.run(b);
+    EXPECT_EQ(b.status.statusBar, "Please wait until the import has finished") << command.name;
+    EXPECT_EQ(b.Files(), files) << command.name;
+    EXPECT_EQ(b.view.statusLine, statusLine) << command.name;
+    EXPECT_FALSE(b.state.settings.UseUserBaseScene) << command.name;
+    EXPECT_EQ(b.editor.lines, kDefaultPage) << command.name;
+  }
+}

@@ -82,3 +82,21 @@ TEST(SceneRun, WritesThePageTheViewerShowsAndLoadsItAgain) {
     EXPECT_FALSE(state.runtime.StructureDirty) << row.what;
   }
 }
+
+TEST(SceneRun, WaitsForAnOperationThatRuns) {
+  TempDir dir;
+  PublisherState state;
+  state.paths.ScenePagePath = dir.write("temp.html", "the page as it was");
+  state.runtime.ModelImported = true;
+  ViewerState viewer;
+  FakeEditor editor;
+  editor.lines = {"edited"};
+  FakeViewer shown;
+  RecordingPauses pauses(shown);
+  RecordingStatusChannels status;
+  const BusyGuard import(state.busy, "Please wait until the import has finished");
+  RunScene(state, viewer, {editor, shown, status, pauses});
+  EXPECT_EQ(status.statusBar, "Please wait until the import has finished");
+  EXPECT_EQ(TempDir::read(state.paths.ScenePagePath), "the page as it was");
+  EXPECT_TRUE(shown.calls.isEmpty());
+}

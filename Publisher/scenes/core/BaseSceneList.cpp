@@ -67,6 +67,13 @@ void CopyCandidate(const QString& candidate, const QString& target) {
 
 QString CurrentBaseSceneLine(const QString& name) { return Texts::tr("Current Base Scene: ") + name; }
 
+QString BaseSceneHint() { return Texts::tr("Please wait until the base scene has been changed"); }
+
+// The commands' work, each run alone (below).
+void SetSelectedBaseScene(BaseSceneHost& host, BaseSceneListView& view);
+void RemoveSelectedBaseScene(BaseSceneHost& host, BaseSceneListView& view);
+void UseDefault(BaseSceneHost& host, BaseSceneListView& view);
+
 // Asks before a rebuild would drop the page's unsaved edits; false when the user cancelled.
 bool ReadyForRebuild(BaseSceneHost& host) {
   if (!RebuildReplacesPage(host.state) || !host.state.runtime.SceneModified || !host.offerToSave) return true;
@@ -160,11 +167,19 @@ void FillBaseSceneList(BaseSceneHost& host, BaseSceneListView& view) {
 }
 
 void AddBaseScene(BaseSceneHost& host, BaseSceneListView& view, const QString& typedName) {
-  AddSceneToBaseScenes(host, typedName);
-  FillBaseSceneList(host, view);
+  RunAlone(host.state.busy, host.status, BaseSceneHint(), [&] {
+    AddSceneToBaseScenes(host, typedName);
+    FillBaseSceneList(host, view);
+  });
 }
 
 void SetBaseScene(BaseSceneHost& host, BaseSceneListView& view) {
+  RunAlone(host.state.busy, host.status, BaseSceneHint(), [&] { SetSelectedBaseScene(host, view); });
+}
+
+namespace {
+
+void SetSelectedBaseScene(BaseSceneHost& host, BaseSceneListView& view) {
   GeneralSettings& settings = host.state.settings;
   const QStringList entries = view.Entries();
   if (entries.isEmpty()) {
@@ -192,7 +207,15 @@ void SetBaseScene(BaseSceneHost& host, BaseSceneListView& view) {
   Rebuild(host);
 }
 
+}  // namespace
+
 void RemoveBaseScene(BaseSceneHost& host, BaseSceneListView& view) {
+  RunAlone(host.state.busy, host.status, BaseSceneHint(), [&] { RemoveSelectedBaseScene(host, view); });
+}
+
+namespace {
+
+void RemoveSelectedBaseScene(BaseSceneHost& host, BaseSceneListView& view) {
   const QStringList entries = view.Entries();
   if (entries.isEmpty()) {
     view.SetStatusLine(Texts::tr("No Base Scene to Remove "));
@@ -208,7 +231,15 @@ void RemoveBaseScene(BaseSceneHost& host, BaseSceneListView& view) {
   if (QFileInfo::exists(path) && QFile::remove(path)) view.RemoveEntry(selected);
 }
 
+}  // namespace
+
 void UseDefaultBaseScene(BaseSceneHost& host, BaseSceneListView& view) {
+  RunAlone(host.state.busy, host.status, BaseSceneHint(), [&] { UseDefault(host, view); });
+}
+
+namespace {
+
+void UseDefault(BaseSceneHost& host, BaseSceneListView& view) {
   if (!ReadyForRebuild(host)) return;
   host.state.settings.UseUserBaseScene = false;
   view.ClearSelection();
@@ -216,5 +247,7 @@ void UseDefaultBaseScene(BaseSceneHost& host, BaseSceneListView& view) {
   view.SetStatusLine(CurrentBaseSceneLine(Texts::tr("Default")));
   Rebuild(host);
 }
+
+}  // namespace
 
 }  // namespace zorb3d

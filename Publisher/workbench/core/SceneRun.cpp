@@ -31,14 +31,16 @@ void SaveAndShow(const QString& page, bool pauseAfter, PublisherState& state, Vi
 }  // namespace
 
 void RunScene(PublisherState& state, ViewerState& viewer, const SceneRunPorts& ports) {
-  ports.status.SetStatusBar(QString());
-  if (state.runtime.ModelImported) {
-    SaveAndShow(state.paths.ScenePagePath, true, state, viewer, ports);
-  } else if (state.runtime.SceneOpen) {
-    SaveAndShow(state.runtime.SceneWorkPath, false, state, viewer, ports);
-  } else {
-    ports.status.SetStatusBar(Texts::tr("Nothing to Update"));
-  }
+  RunAlone(state.busy, ports.status, Texts::tr("Please wait until the page has been updated"), [&] {
+    ports.status.SetStatusBar(QString());
+    if (state.runtime.ModelImported) {
+      SaveAndShow(state.paths.ScenePagePath, true, state, viewer, ports);
+    } else if (state.runtime.SceneOpen) {
+      SaveAndShow(state.runtime.SceneWorkPath, false, state, viewer, ports);
+    } else {
+      ports.status.SetStatusBar(Texts::tr("Nothing to Update"));
+    }
+  });
 }
 
 }  // namespace zorb3d
