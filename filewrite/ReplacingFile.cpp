@@ -57,9 +57,11 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
-ReplacingFile::ReplacingFile(const std::string& target, Sync sync) : target_(ResolveLink(target)), sync_(sync) {
+ReplacingFile::ReplacingFile(const std::string& target, Sync sync, Links links)
+    : target_(links == Links::kFollow ? ResolveLink(target) : target), sync_(sync) {
   struct stat status {};
-  if (stat(target_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
+  const int found = links == Links::kFollow ? stat(target_.c_str(), &status) : lstat(target_.c_str(), &status);
+  if (found == 0 && S_ISDIR(status.st_mode)) {
     error_ = EISDIR;
     return;
   }
@@ -163,9 +165,9 @@ int CopyInto(const std::string& source, ReplacingFile& out) {
   return error != 0 ? error : out.Error();
 }
 
-int CopyFile(const std::string& source, const std::string& target, Sync sync) {
-  if (SameFile(source, target)) return 0;  // nothing to copy
-  ReplacingFile out(target, sync);
+int CopyFile(const std::string& source, const std::string& target, Sync sync, Links links) {
+  if (links == Links::kFollow && SameFile(source, target)) return 0;  // nothing to copy
+  ReplacingFile out(target, sync, links);
   const int error = CopyInto(source, out);
   if (error != 0) return error;  // `out` is dropped: the target stays
   out.Commit();

@@ -14,10 +14,15 @@ enum class Sync {
   kNone,  // for new copies that replace nothing (a folder being filled); writes are still checked
 };
 
+enum class Links {
+  kFollow,   // a symbolic link at the target is written through: the file it names is replaced
+  kReplace,  // the link itself is replaced by the new file
+};
+
 class ReplacingFile {
  public:
   // Creates the temporary file; Error() tells when that failed.
-  explicit ReplacingFile(const std::string& target, Sync sync = Sync::kFile);
+  explicit ReplacingFile(const std::string& target, Sync sync = Sync::kFile, Links links = Links::kFollow);
   ReplacingFile(const ReplacingFile&) = delete;
   ReplacingFile& operator=(const ReplacingFile&) = delete;
   // Removes the temporary file unless Commit succeeded.
@@ -56,7 +61,8 @@ int WriteFile(const std::string& target, std::string_view bytes, Sync sync = Syn
 // Replaces `target` by a copy of `source` (its bytes and permission bits), read in fixed-size
 // pieces. Copying a file onto itself keeps it. Returns 0 or the error number (of reading or of
 // writing).
-int CopyFile(const std::string& source, const std::string& target, Sync sync = Sync::kFile);
+int CopyFile(const std::string& source, const std::string& target, Sync sync = Sync::kFile,
+             Links links = Links::kFollow);
 
 // Writes a copy of `source` (its bytes and permission bits) into `out`, which is not committed.
 // Returns 0 or the error number; a read error is not recorded in `out`, so drop it then.

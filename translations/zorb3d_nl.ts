@@ -4,10 +4,6 @@
 <context>
     <name>BaseSceneList</name>
     <message>
-        <source>Cannot replace %1</source>
-        <translation>Kan %1 niet vervangen</translation>
-    </message>
-    <message>
         <source>Current Base Scene: </source>
         <translation>Huidige basisscène: </translation>
     </message>

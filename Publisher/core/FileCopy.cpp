@@ -36,12 +36,12 @@ void WriteFileReplacing(const QString& path, QByteArrayView bytes) {
   if (error != 0) Throw(WriteFailureText(path, error), error);
 }
 
-void CopyFileReplacing(const QString& from, const QString& to) {
+void CopyFileReplacing(const QString& from, const QString& to, filewrite::Links links) {
   if (!QFileInfo(from).isFile()) {
     const int error = QFileInfo(from).isDir() ? EISDIR : ENOENT;
     Throw(Texts::tr("Cannot read %1: %2").arg(from, QString::fromLocal8Bit(filewrite::Reason(error))), error);
   }
-  const int error = filewrite::CopyFile(Native(from), Native(to));
+  const int error = filewrite::CopyFile(Native(from), Native(to), filewrite::Sync::kFile, links);
   if (error != 0) Throw(WriteFailureText(to, error), error);
 }
 

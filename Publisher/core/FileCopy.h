@@ -5,6 +5,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include "ReplacingFile.h"
+
 namespace zorb3d {
 
 // "Cannot write <path>: <reason>" for a system error number.
@@ -14,9 +16,9 @@ QString WriteFailureText(const QString& path, int error);
 void WriteFileReplacing(const QString& path, QByteArrayView bytes);
 
 // Replaces `to` by a copy of `from` (bytes and permissions), synced; copying a file onto itself
-// keeps it. Throws Error naming the path that failed (the source when it cannot be read);
-// errno is set.
-void CopyFileReplacing(const QString& from, const QString& to);
+// keeps it. A symbolic link at `to` is written through, or with Links::kReplace replaced itself.
+// Throws Error naming the path that failed (the source when it cannot be read); errno is set.
+void CopyFileReplacing(const QString& from, const QString& to, filewrite::Links links = filewrite::Links::kFollow);
 
 // The same without waiting for the disk, as cp does, for new files in a folder being filled
 // (publishing syncs the folder once at its end). Returns 0 or the error number.

@@ -101,9 +101,19 @@ bool CheckDependencies(const WorkspacePaths& paths, StatusChannels& status) {
   return true;
 }
 
-void CopyStartFiles(const WorkspacePaths& paths) {
-  CopyReplacing(paths.AppDir + layout::kStartPageSource, StartPagePath(paths));
-  CopyReplacing(paths.AppDir + layout::kDefaultTextureSource, paths.AppDir + layout::kDefaultTexture);
+QStringList CopyStartFiles(const WorkspacePaths& paths) {
+  QStringList made;
+  const std::pair<QString, QString> copies[] = {
+      {paths.AppDir + layout::kStartPageSource, StartPagePath(paths)},
+      {paths.AppDir + layout::kDefaultTextureSource, paths.AppDir + layout::kDefaultTexture}};
+  for (const auto& [from, to] : copies) {
+    try {
+      CopyFileReplacing(from, to);
+      made << to;
+    } catch (const Error&) {  // a missing source is not an error of the start
+    }
+  }
+  return made;
 }
 
 QString StartPagePath(const WorkspacePaths& paths) { return paths.AppDir + layout::kStartPage; }

@@ -27,7 +27,8 @@ void SetToolPaths(WorkspacePaths& paths, const QString& systemDir);
 bool CheckDependencies(const WorkspacePaths& paths, StatusChannels& status);
 
 // Copies the start page and the default texture into the workspace; failures are ignored.
-void CopyStartFiles(const WorkspacePaths& paths);
+// Returns the files it put in place.
+QStringList CopyStartFiles(const WorkspacePaths& paths);
 
 // The start page's working copy shown after start-up.
 QString StartPagePath(const WorkspacePaths& paths);

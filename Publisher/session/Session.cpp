@@ -55,7 +55,7 @@ void Session::LoadSettings() {
 
 void Session::CheckDependencies() { zorb3d::CheckDependencies(state_.paths, status_); }
 
-void Session::CopyStartFiles() { zorb3d::CopyStartFiles(state_.paths); }
+void Session::CopyStartFiles() { startFiles_ = zorb3d::CopyStartFiles(state_.paths); }
 
 void Session::Close() {
   if (closed_) return;
@@ -67,8 +67,7 @@ void Session::Close() {
   RemoveIfExists(rt.SceneWorkPath);
   if (!rt.PackageFileName.isEmpty() && rt.PackageMade)
     RemovePackage(paths.AppDir + layout::kAssetsFolder + rt.PackageFileName);
-  RemoveIfExists(StartPagePath(paths));
-  RemoveIfExists(paths.AppDir + layout::kDefaultTexture);
+  for (const QString& file : startFiles_) RemoveIfExists(file);
 }
 
 }  // namespace zorb3d

@@ -3,6 +3,7 @@
 // the settings, and the close steps that save them and remove the files this run made. The main
 // window calls them in order; tests drive them without widgets.
 #include <QString>
+#include <QStringList>
 
 #include "PublisherState.h"
 
@@ -36,13 +37,14 @@ class Session {
 
   // Saves the settings (unless the file is kept) and removes the files this run made: the opened
   // scene's working copy, the package it converted or copied in, the start page and the default
-  // texture. Runs once; later calls do nothing.
+  // texture it put in place. Runs once; later calls do nothing.
   void Close();
   bool Closed() const { return closed_; }
 
  private:
   PublisherState& state_;
   StatusChannels& status_;
+  QStringList startFiles_;  // the start files this run put in place
   bool closed_ = false;
 };
 

@@ -60,6 +60,17 @@ TEST(Session, CloseSavesTheSettingsAndRemovesOnlyWhatTheRunMadeOnce) {
   EXPECT_FALSE(QFile::exists(s.Ws("settings/zgsf")));
 }
 
+// A start file this run could not put in place is not its to remove.
+TEST(Session, CloseLeavesAStartFileTheRunDidNotMake) {
+  LocalSession s;
+  QFile::remove(s.dir.path() + "program/ZORB3D/data/zbt");
+  const QString texture = s.dir.write("program/ZORB3D/o3d/assets/zorbtex.jpg", "not from this run");
+  s.session.CopyStartFiles();
+  s.session.Close();
+  EXPECT_EQ(TempDir::read(texture), "not from this run");
+  EXPECT_FALSE(QFile::exists(s.Ws("o3d/zb.html")));
+}
+
 TEST(Session, ASettingsFileThatCannotBeReadIsKeptAsItIs) {
   LocalSession s;
   const QByteArray bad = "1\r\nnot a number\r\n";

@@ -61,8 +61,7 @@ QString ClassName(const std::exception& error) {
 // Copies the candidate over a base scene of the same name, which stays until the copy is complete;
 // a link of that name is replaced, not followed.
 void CopyCandidate(const QString& candidate, const QString& target) {
-  if (QFileInfo(target).isSymLink() && !QFile::remove(target)) throw Error(Texts::tr("Cannot replace %1").arg(target));
-  CopyFileReplacing(candidate, target);
+  CopyFileReplacing(candidate, target, filewrite::Links::kReplace);
 }
 
 QString CurrentBaseSceneLine(const QString& name) { return Texts::tr("Current Base Scene: ") + name; }

@@ -8,6 +8,7 @@
 #include <QStringListModel>
 #include <QUrl>
 
+#include "Errors.h"
 #include "FileCopy.h"
 #include "FileDrops.h"
 
@@ -103,9 +104,12 @@ int FolderList::CopyIntoFolder(const QStringList& files) {
   int copied = 0;
   for (const QString& file : files) {
     const QString target = path_ + QFileInfo(file).fileName();
-    if (QFileInfo(file).isFile() && !QFileInfo::exists(target) && CopyFileBytes(file, target) == 0 &&
-        SyncFileSystem(target) == 0)
+    if (!QFileInfo(file).isFile() || QFileInfo::exists(target)) continue;
+    try {
+      CopyFileReplacing(file, target);
       ++copied;
+    } catch (const Error&) {  // not counted
+    }
   }
   return copied;
 }
